@@ -1,0 +1,66 @@
+#include "platform/MessageDlg.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <utility>
+
+namespace platform {
+namespace {
+MessageHook& Hook() {
+    static MessageHook hook;
+    return hook;
+}
+
+QMessageBox::Icon IconOf(TMsgDlgType type) {
+    switch (type) {
+        case TMsgDlgType::mtWarning:
+            return QMessageBox::Warning;
+        case TMsgDlgType::mtError:
+            return QMessageBox::Critical;
+        case TMsgDlgType::mtInformation:
+            break;
+    }
+    return QMessageBox::Information;
+}
+
+int ShowBox(const MessageRequest& request) {
+    QMessageBox box(IconOf(request.type), request.caption, request.text, QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* yes = request.buttons & mbYes ? box.addButton(QObject::tr("&Yes"), QMessageBox::YesRole) : nullptr;
+    QPushButton* no = request.buttons & mbNo ? box.addButton(QObject::tr("&No"), QMessageBox::NoRole) : nullptr;
+    QPushButton* ok = request.buttons & mbOK ? box.addButton(QObject::tr("OK"), QMessageBox::AcceptRole) : nullptr;
+    box.setEscapeButton(no ? no : ok);
+    box.exec();
+    const auto* clicked = box.clickedButton();
+    if (yes && clicked == yes) {
+        return mrYes;
+    }
+    if (ok && clicked == ok) {
+        return mrOk;
+    }
+    return no ? mrNo : mrOk;
+}
+}  // namespace
+
+QString MessageCaption(TMsgDlgType type) {
+    switch (type) {
+        case TMsgDlgType::mtWarning:
+            return QStringLiteral("Warning");
+        case TMsgDlgType::mtError:
+            return QStringLiteral("Error");
+        case TMsgDlgType::mtInformation:
+            break;
+    }
+    return QStringLiteral("Information");
+}
+
+int MessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons) {
+    const MessageRequest request{text, MessageCaption(type), type, buttons};
+    return Hook() ? Hook()(request) : ShowBox(request);
+}
+
+void SetMessageHook(MessageHook hook) { Hook() = std::move(hook); }
+
+}  // namespace platform

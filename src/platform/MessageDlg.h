@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QFlags>
+#include <QString>
+#include <functional>
+
+namespace platform {
+
+enum class TMsgDlgType { mtWarning, mtError, mtInformation };
+
+enum TMsgDlgBtn { mbYes = 0x1, mbNo = 0x2, mbOK = 0x4 };
+Q_DECLARE_FLAGS(TMsgDlgButtons, TMsgDlgBtn)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TMsgDlgButtons)
+
+// What a message dialog returns: the button that closed it.
+enum TModalResult { mrNone = 0, mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 7 };
+
+struct MessageRequest {
+    QString text;     // exactly as given: rows may be separated by LF CR
+    QString caption;  // "Warning", "Error" or "Information"
+    TMsgDlgType type;
+    TMsgDlgButtons buttons;
+};
+
+// The standard message box: the caption and icon of its type, the given buttons ("&Yes", "&No",
+// "OK"), modal. Returns the button chosen; closing the box without one gives mrNo when there is a
+// No button, mrOk when OK is the only one.
+int MessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons);
+
+// The caption that a message box of this type carries.
+QString MessageCaption(TMsgDlgType type);
+
+// Test seam: sees every request instead of the box and gives its answer. Empty restores the box.
+using MessageHook = std::function<int(const MessageRequest& request)>;
+void SetMessageHook(MessageHook hook);
+
+}  // namespace platform

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QSettings>
+#include <QString>
+#include <optional>
+
+#include "platform/Exception.h"
+
+// An error of the settings store: a value of a type other than text, a key or a value that could
+// not be saved.
+class ERegistryException : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// The program's key under the current user, laid out as INI-like sections of text values: the
+// registry key HKCU\Software\Zendrel\Tumbix on Windows, the file Zendrel/Tumbix.conf in the
+// user's configuration directory (XDG_CONFIG_HOME, else ~/.config) elsewhere.
+//
+// One object serves one operation: create it, read and change, call UpdateFile, let it go.
+// Changes are kept in memory and saved by UpdateFile, which raises when they could not be saved;
+// the destructor saves what is still unsaved too, but silently, since it must not throw. A file is
+// saved whole or not at all (a new file replaces the old one), so a failed save leaves the
+// previous file as it was.
+//
+// A damaged file yields what can be read; what cannot reads as missing. Where the file should be
+// there may be something that is not a file (a directory, a pipe): then every value reads as
+// missing and UpdateFile fails after any change.
+class TRegIniFile {
+public:
+    TRegIniFile();
+    ~TRegIniFile();
+    TRegIniFile(const TRegIniFile&) = delete;
+    TRegIniFile& operator=(const TRegIniFile&) = delete;
+
+    // The value's text, or the default when the section or the value is missing. A value stored
+    // with a type other than text raises "Invalid data type for 'name'".
+    QString ReadString(const QString& section, const QString& name, const QString& def) const;
+    // The text as a decimal integer: an optional sign and the digits 0-9, nothing else (no blanks),
+    // within 32 bits. Missing or not such a text gives the default.
+    int ReadInteger(const QString& section, const QString& name, int def) const;
+    // ReadInteger with 0 or 1 as the default; true when not 0.
+    bool ReadBool(const QString& section, const QString& name, bool def) const;
+
+    // Sets the value as text, creating the section when missing. Any text reads back exactly.
+    void WriteString(const QString& section, const QString& name, const QString& value);
+    void WriteInteger(const QString& section, const QString& name, int value);
+    void WriteBool(const QString& section, const QString& name, bool value);
+
+    // Removes the section with its values and the sections below it; a missing one is no error.
+    void EraseSection(const QString& section);
+
+    // True when a section of that name exists under the key.
+    bool KeyExists(const QString& name) const;
+    // Creates an empty section. An INI file has no empty sections, so it holds the section's
+    // default value "Default" with the empty text, which is what such a subkey holds in the
+    // registry.
+    void CreateKey(const QString& name);
+
+    // Saves the changes made so far. When they could not be saved raises "Failed to set data for
+    // 'name'" or "Failed to create key name", naming the first change since the last save (as a
+    // store that saves each change at once would have failed there). The changes that failed stay
+    // pending for this process and are tried again by the next save.
+    void UpdateFile();
+
+    // The file behind the store; empty when it is the Windows registry.
+    static QString FileName();
+
+private:
+    static QString KeyOf(const QString& section, const QString& name);
+    std::optional<QString> StoredText(const QString& section, const QString& name) const;
+    void Put(const QString& key, const QString& text, const QString& errorOnFailure);
+    bool Saved();
+
+    // None when the file's place is taken by something else. Mutable: looking into a nested
+    // section moves its group cursor.
+    mutable std::optional<QSettings> FSettings;
+    bool FCanSave = false;
+    QString FUnsavedError;  // the message for the first change not yet saved
+};
+
+namespace platform {
+
+// Test seam: the store keeps its file at <directory>/Zendrel/Tumbix.conf (an INI file on every
+// platform) instead of the user's settings. An empty directory restores the user's settings.
+void SetSettingsLocation(const QString& directory);
+
+}  // namespace platform

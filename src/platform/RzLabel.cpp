@@ -1,0 +1,94 @@
+#include "platform/RzLabel.h"
+
+#include <QPainter>
+#include <QStyle>
+
+TRzLabel::TRzLabel(QWidget* parent) : TRzLabel(QString(), parent) {}
+
+TRzLabel::TRzLabel(const QString& caption, QWidget* parent)
+    : QLabel(caption, parent), FBlinkTimer(new QTimer(this)) {
+    setTextFormat(Qt::PlainText);
+    setAutoFillBackground(false);
+    FBlinkTimer->setSingleShot(true);
+    connect(FBlinkTimer, &QTimer::timeout, this, &TRzLabel::EndPhase);
+}
+
+QColor TRzLabel::FontColor() const {
+    return palette().color(QPalette::WindowText);
+}
+
+void TRzLabel::SetFontColor(const QColor& color) {
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, color);
+    setPalette(pal);
+    update();
+}
+
+void TRzLabel::SetTextStyle(TTextStyle style) {
+    FTextStyle = style;
+    update();
+}
+
+QColor TRzLabel::HighlightColor() const {
+    return palette().color(QPalette::Light);
+}
+
+QColor TRzLabel::ShadowColor() const {
+    return palette().color(QPalette::Dark);
+}
+
+void TRzLabel::SetBlinking(bool blinking) {
+    if (blinking == FBlinking) {
+        return;
+    }
+    FBlinking = blinking;
+    if (blinking) {
+        StartPhase(true);
+    } else {
+        FBlinkTimer->stop();
+        update();
+    }
+}
+
+QColor TRzLabel::BlinkColor() const {
+    return FBlinkColor.value_or(palette().color(QPalette::Button));
+}
+
+void TRzLabel::SetBlinkColor(const QColor& color) {
+    FBlinkColor = color;
+    update();
+}
+
+QColor TRzLabel::CurrentTextColor() const {
+    return BlinkPhaseOn() ? BlinkColor() : FontColor();
+}
+
+void TRzLabel::EndPhase() {
+    if (FBlinking) {
+        StartPhase(!FPhaseOn);
+    }
+}
+
+void TRzLabel::StartPhase(bool on) {
+    FPhaseOn = on;
+    FBlinkTimer->start(on ? FBlinkIntervalOn : FBlinkIntervalOff);
+    update();
+}
+
+void TRzLabel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setFont(font());
+    const QRect area = contentsRect();
+    int flags = int(QStyle::visualAlignment(layoutDirection(), alignment()));
+    if (wordWrap()) {
+        flags |= Qt::TextWordWrap;
+    }
+    if (FTextStyle == TTextStyle::Raised) {
+        painter.setPen(HighlightColor());
+        painter.drawText(area.translated(-1, -1), flags, text());
+        painter.setPen(ShadowColor());
+        painter.drawText(area.translated(1, 1), flags, text());
+    }
+    painter.setPen(CurrentTextColor());
+    painter.drawText(area, flags, text());
+}

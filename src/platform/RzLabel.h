@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QColor>
+#include <QLabel>
+#include <QTimer>
+#include <optional>
+
+// A label that can draw its text raised and can blink. The background stays transparent and the
+// size is whatever the form gives it.
+//
+// While blinking, the text alternates between BlinkColor (for BlinkIntervalOn) and the font colour
+// (for BlinkIntervalOff), starting with BlinkColor at once. The phases are paced by BlinkTimer(),
+// a single-shot timer that runs only while blinking: each of its events ends the current phase.
+class TRzLabel : public QLabel {
+    Q_OBJECT
+public:
+    enum class TTextStyle { Normal, Raised };
+
+    explicit TRzLabel(QWidget* parent = nullptr);
+    TRzLabel(const QString& caption, QWidget* parent = nullptr);
+
+    // The text colour when not blinking: the palette's window text.
+    QColor FontColor() const;
+    void SetFontColor(const QColor& color);
+
+    TTextStyle TextStyle() const { return FTextStyle; }
+    void SetTextStyle(TTextStyle style);
+    // The copies behind raised text: highlight up-left, shadow down-right, one pixel each.
+    QColor HighlightColor() const;
+    QColor ShadowColor() const;
+
+    bool Blinking() const { return FBlinking; }
+    void SetBlinking(bool blinking);
+    // Defaults to the button face of the palette, the colour the forms stand on.
+    QColor BlinkColor() const;
+    void SetBlinkColor(const QColor& color);
+    int BlinkIntervalOn() const { return FBlinkIntervalOn; }
+    void SetBlinkIntervalOn(int ms) { FBlinkIntervalOn = ms; }
+    int BlinkIntervalOff() const { return FBlinkIntervalOff; }
+    void SetBlinkIntervalOff(int ms) { FBlinkIntervalOff = ms; }
+
+    // The colour the text is drawn in now.
+    QColor CurrentTextColor() const;
+    // True during a BlinkColor phase.
+    bool BlinkPhaseOn() const { return FBlinking && FPhaseOn; }
+    // Paces the blink phases; exposed so that tests can inspect it and fire its events.
+    QTimer* BlinkTimer() { return FBlinkTimer; }
+    const QTimer* BlinkTimer() const { return FBlinkTimer; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void EndPhase();
+    void StartPhase(bool on);
+
+    TTextStyle FTextStyle = TTextStyle::Normal;
+    bool FBlinking = false;
+    bool FPhaseOn = false;
+    std::optional<QColor> FBlinkColor;
+    int FBlinkIntervalOn = 200;
+    int FBlinkIntervalOff = 200;
+    QTimer* const FBlinkTimer;
+};

@@ -1,0 +1,97 @@
+#include "uAbout.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+
+#include "platform/RzButton.h"
+#include "platform/RzColors.h"
+#include "platform/RzPanel.h"
+
+namespace {
+// Four paragraphs separated by two carriage returns; the author's name after a single one.
+const QString kCredits = QStringLiteral(
+    "Tumbix! is a desktop puzzle: line up balls of one colour to clear them from the board."
+    "\r\r"
+    "This program is freeware."
+    "\r\r"
+    "Many thanks to everyone who tested it."
+    "\r\r"
+    "Comments, tips, faults found or questions are welcome at the address below."
+    "\r"
+    "Quillo - quillo@example.com");
+
+QFont NamedFont(const char* family, int pixels) {
+    QFont font{QString::fromLatin1(family)};
+    font.setPixelSize(pixels);
+    return font;
+}
+
+void SetTextColor(QLabel* label, const QColor& color) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+}
+}  // namespace
+
+TAboutBox::TAboutBox(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("AboutBox"));
+    setWindowTitle(QStringLiteral("About Vontar:"));
+    setFont(NamedFont("MS Sans Serif", 11));
+    setFixedSize(293, 206);
+
+    Panel1 = new TPanel(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(4, 8, 285, 193);
+    Panel1->SetColor(rz::clWhite);
+    Panel1->SetBevelInner(TPanel::TBevelCut::Raised);
+    Panel1->SetBevelOuter(TPanel::TBevelCut::Lowered);
+
+    ProgramIcon = new QLabel(Panel1);
+    ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
+    ProgramIcon->setGeometry(8, 16, 24, 24);
+    ProgramIcon->setPixmap(QPixmap(QStringLiteral(":/assets/ProgramIcon.png")));
+
+    ProductName = new QLabel(QStringLiteral("Tumbix!"), Panel1);
+    ProductName->setObjectName(QStringLiteral("ProductName"));
+    ProductName->setFont(NamedFont("Coolsville", 24));
+    SetTextColor(ProductName, rz::clPurple);
+    ProductName->move(48, 16);
+    ProductName->adjustSize();
+
+    lblVersion = new QLabel(QStringLiteral("Version "), Panel1);
+    lblVersion->setObjectName(QStringLiteral("lblVersion"));
+    lblVersion->move(48, 48);
+
+    Comments = new QLabel(kCredits, Panel1);
+    Comments->setObjectName(QStringLiteral("Comments"));
+    Comments->setFont(NamedFont("Small Fonts", 9));
+    Comments->setWordWrap(true);
+    Comments->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Comments->setGeometry(8, 72, 263, 110);
+
+    OKButton = new TRzButton(QStringLiteral("OK"), Panel1);
+    OKButton->setObjectName(QStringLiteral("OKButton"));
+    OKButton->setGeometry(202, 160, 75, 25);
+    OKButton->SetDefault(true);
+    OKButton->SetModalResult(mrOk);
+    OKButton->SetShowFocusRect(false);
+    connect(OKButton, &TRzButton::Click, this, [this] { OKButtonClick(OKButton); });
+
+    FormCreate(this);
+}
+
+void TAboutBox::FormCreate(QObject*) {
+    lblVersion->setText(lblVersion->text() + kVersion + QStringLiteral(" - ") + QStringLiteral("24-Apr-2003"));
+    lblVersion->adjustSize();
+}
+
+void TAboutBox::OKButtonClick(QObject*) { hide(); }
+
+void TAboutBox::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        event->ignore();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

@@ -1,0 +1,276 @@
+// The main window: its controls, its creation and destruction, and the end of the score's
+// blinking.
+
+#include "uMain.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTimer>
+
+#include "Wavez.h"
+#include "platform/Application.h"
+#include "platform/Exception.h"
+#include "platform/Filer.h"
+#include "platform/MessageDlg.h"
+#include "platform/PaintBox.h"
+#include "platform/Random.h"
+#include "platform/RzLabel.h"
+#include "platform/RzPanel.h"
+#include "uAbout.h"
+
+namespace {
+const QString kDesignCaption = QStringLiteral("Tumbix! ");
+
+// Paragraphs are separated by line feed + carriage return pairs.
+const QString kInstructions = QStringLiteral(
+    "The rules for this game are very simple. You move the balls, one at a time, trying to create "
+    "horizontal, vertical or diagonal lines of five or more balls of the same color. If you "
+    "succeed, this line disappears and you get some points, if not, there will be three more balls "
+    "thrown on the board. Longer lines will give you (some) bonus points. The longer the line, the "
+    "more points. The colors and position of the new balls thrown on the board are random. When "
+    "you finish more than one line in a row, you get bonus points for each additional line. "
+    "\n\r"
+    "The game ends when the board is filled up. "
+    "\n\r\n\r"
+    "There is a chance that a \"magic\" ball is dropped on the board; a greyish one with a question "
+    "mark. This ball can represent any color, and can help you out when you are in trouble."
+    "\n\r\n\r"
+    "You can move a ball by selecting the ball via a mouse click and then clicking on its "
+    "destination on the board. A ball can be moved only if there is a path to the destination "
+    "cell not blocked by the other balls. The more balls you remove at once the more bonus points "
+    "you get. "
+    "\n\r\n\r"
+    "The three balls below the board show you the colors of the next balls to be thrown on the "
+    "board."
+    "\n\r\n\r"
+    "There are three levels of play: the larger the board, the longer line you need to create. The "
+    "beginner level requires lines of five balls, the intermediate level requires lines of six "
+    "balls, and the expert level requires lines of eight balls!"
+    "\n\r\n\r"
+    "Good Luck!   ---   Quillo");
+
+// The client area at design time, for the 9 x 9 board.
+constexpr int kDesignClientWidth = 261;
+constexpr int kDesignClientHeight = 296;
+}  // namespace
+
+TfrmMain::TfrmMain(QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                              Qt::WindowCloseButtonHint),
+      imgDots(TImageList::FromStrip(25, 25, QStringLiteral(":/assets/imgDots.png"),
+                                    QStringLiteral(":/assets/imgDots-mask.png"))),
+      imgMenuItems(TImageList::FromStrip(16, 16, QStringLiteral(":/assets/imgMenuItems.png"),
+                                         QStringLiteral(":/assets/imgMenuItems-mask.png"))) {
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(kDesignCaption);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    setFont(font);
+    // The window takes exactly the size of its client area (and menu): the player cannot resize it.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    auto* client = new QWidget(this);
+    setCentralWidget(client);
+    client->setFixedSize(kDesignClientWidth, kDesignClientHeight);
+
+    pbGrid = new TPaintBox(client);
+    pbGrid->setObjectName(QStringLiteral("pbGrid"));
+    pbGrid->setGeometry(8, 8, 244, 244);
+    connect(pbGrid, &TPaintBox::MouseDown, this, [this](auto button, auto shift, int x, int y) {
+        pbGridMouseDown(pbGrid, button, shift, x, y);
+    });
+    connect(pbGrid, &TPaintBox::MouseUp, this, [this](auto button, auto shift, int x, int y) {
+        pbGridMouseUp(pbGrid, button, shift, x, y);
+    });
+
+    RzLabel1 = new TRzLabel(client);
+    RzLabel1->setObjectName(QStringLiteral("RzLabel1"));
+    QFont scoreFont(QStringLiteral("Arial terminal"));
+    scoreFont.setPixelSize(27);
+    scoreFont.setBold(true);
+    RzLabel1->setFont(scoreFont);
+    RzLabel1->SetFontColor(QColor(128, 0, 0));
+    RzLabel1->SetTextStyle(TRzLabel::TTextStyle::Raised);
+    RzLabel1->setText(QStringLiteral("12345"));
+
+    lblNumberFinishedLines = new QLabel(client);
+    lblNumberFinishedLines->setObjectName(QStringLiteral("lblNumberFinishedLines"));
+
+    RzPanel1 = new TRzPanel(client);
+    RzPanel1->setObjectName(QStringLiteral("RzPanel1"));
+    RzPanel1->SetBorderOuter(TRzPanel::TFrameStyle::Groove);
+    RzPanel1->SetColor(Qt::white);
+    pbTopBalls = new TPaintBox(RzPanel1);
+    pbTopBalls->setObjectName(QStringLiteral("pbTopBalls"));
+    pbTopBalls->setGeometry(6, 5, 72, 26);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(Timer1); });
+
+    wveInvalidMove = new TWaveFile(this);
+    wveInvalidMove->setObjectName(QStringLiteral("wveInvalidMove"));
+    wveRemovedLine = new TWaveFile(this);
+    wveRemovedLine->setObjectName(QStringLiteral("wveRemovedLine"));
+    platform::ReadFormResource(*this);
+
+    CreateMenu();
+    FormCreate(this);
+}
+
+QAction* TfrmMain::AddMenuItem(const char* name, const QString& caption, int glyph) {
+    auto* item = mnuGame->addAction(caption);
+    item->setObjectName(QLatin1String(name));
+    if (glyph >= 0) {
+        item->setIcon(QIcon(QPixmap::fromImage(imgMenuItems.ToArgb(glyph))));
+    }
+    return item;
+}
+
+void TfrmMain::CreateMenu() {
+    mnuGame = menuBar()->addMenu(QStringLiteral("&Game"));
+    mnuGame->setObjectName(QStringLiteral("mnuGame"));
+    mnuGameNew = AddMenuItem("mnuGameNew", QStringLiteral("&New"), 0);
+    mnuGameNew->setShortcut(Qt::Key_F2);
+    connect(mnuGameNew, &QAction::triggered, this, [this] { mnuGameNewClick(mnuGameNew); });
+    mnuGameRules = AddMenuItem("mnuGameRules", QStringLiteral("&Instructions..."), 6);
+    connect(mnuGameRules, &QAction::triggered, this, [this] { mnuGameRulesClick(mnuGameRules); });
+    mnuGameAbout = AddMenuItem("mnuGameAbout", QStringLiteral("&About..."), 2);
+    connect(mnuGameAbout, &QAction::triggered, this, [this] { mnuGameAboutClick(mnuGameAbout); });
+    Hig1 = AddMenuItem("Hig1", QStringLiteral("&High Scores..."), 4);
+    Options1 = AddMenuItem("Options1", QStringLiteral("&Options"), 8);
+    N2 = mnuGame->addSeparator();
+    N2->setObjectName(QStringLiteral("N2"));
+
+    auto* levels = new QActionGroup(this);
+    levels->setExclusive(true);
+    const struct {
+        QAction*& item;
+        const char* name;
+        const char* caption;
+    } levelItems[] = {
+        {mnuGameBeginner, "mnuGameBeginner", "&Beginner (9x9)"},
+        {mnuGameIntermediate, "mnuGameIntermediate", "Inter&mediate (11x11)"},
+        {mnuGameExpert, "mnuGameExpert", "&Expert (15x15)"},
+    };
+    int tag = 1;
+    for (const auto& level : levelItems) {
+        level.item = AddMenuItem(level.name, QLatin1String(level.caption), -1);
+        level.item->setCheckable(true);
+        level.item->setData(tag++);  // the level number
+        levels->addAction(level.item);
+        QAction* item = level.item;
+        connect(item, &QAction::triggered, this, [this, item] { mnuGameExpertClick(item); });
+    }
+    mnuGameBeginner->setChecked(true);
+
+    N1 = mnuGame->addSeparator();
+    N1->setObjectName(QStringLiteral("N1"));
+    mnuGameExit = AddMenuItem("mnuGameExit", QStringLiteral("E&xit"), 10);
+    mnuGameExit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));
+    connect(mnuGameExit, &QAction::triggered, this, [this] { mnuGameExitClick(mnuGameExit); });
+}
+
+TfrmMain::~TfrmMain() { FormDestroy(this); }
+
+std::array<TBestplayer, 30> TfrmMain::DefaultTables() {
+    std::array<TBestplayer, 30> tables;
+    tables.fill(kDefaultPlayer);
+    return tables;
+}
+
+void TfrmMain::FormCreate(QObject*) {
+    FBoardBitmap = QImage(pbGrid->width(), pbGrid->height(), QImage::Format_RGB32);
+    FBoardBitmap.fill(Qt::white);
+    FPreviewBitmap = QImage(pbTopBalls->width(), pbTopBalls->height(), QImage::Format_RGB32);
+    FPreviewBitmap.fill(Qt::white);
+    setWindowTitle(windowTitle() + kVersion);
+    SetBoardSize(9);
+    FLevel = 1;
+    FBoard.FLevelName = QLatin1String(LevelNames[FLevel - 1]);
+    platform::Randomize();
+    ResetGame();
+    // A store that cannot be read is reported, and the loads after the failing one are skipped.
+    try {
+        ClearOldRecords();
+        LoadRecords();
+        LoadOptions();
+    } catch (const Exception& e) {
+        TApplication::ShowException(e.Message());
+    }
+}
+
+void TfrmMain::FormDestroy(QObject*) {
+    try {
+        SaveRecords();
+        SaveOptions();
+    } catch (const Exception& e) {
+        TApplication::ShowException(e.Message());
+    }
+}
+
+void TfrmMain::SetClientSize(int width, int height) {
+    QWidget* client = centralWidget();
+    client->setFixedSize(width, height);
+    // The bottom row keeps its distances to the bottom edge, the score to the left edge and the
+    // marks and the strip to the right edge.
+    RzLabel1->setGeometry(8, height - 3 - 33, 89, 33);
+    lblNumberFinishedLines->setGeometry(width - 100 - 57, height - 23 - 13, 57, 13);
+    RzPanel1->setGeometry(width - 8 - 85, height - 3 - 37, 85, 37);
+    layout()->activate();
+}
+
+void TfrmMain::showEvent(QShowEvent* event) {
+    if (!FShown && !event->spontaneous()) {
+        FShown = true;
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+        }
+    }
+    QMainWindow::showEvent(event);
+}
+
+void TfrmMain::mnuGameNewClick(QObject*) {
+    ResetGame();
+    FillNextBalls();
+    RedrawBoard();
+}
+
+void TfrmMain::NewGame() { mnuGameNewClick(this); }
+
+void TfrmMain::mnuGameExpertClick(QObject* Sender) {
+    auto* item = qobject_cast<QAction*>(Sender);
+    item->setChecked(true);
+    FLevel = item->data().toInt();
+    FBoard.FLevelName = QLatin1String(LevelNames[FLevel - 1]);
+    SetBoardSize(FLevel == 1 ? 9 : FLevel == 2 ? 11 : 15);
+    setWindowTitle(kDesignCaption + kVersion + QStringLiteral(" - ") + FBoard.FLevelName);
+}
+
+void TfrmMain::mnuGameRulesClick(QObject*) {
+    platform::MessageDlg(kInstructions, platform::TMsgDlgType::mtInformation, platform::mbOK);
+}
+
+void TfrmMain::mnuGameAboutClick(QObject*) {
+    if (AboutBox) {
+        AboutBox->show();
+        AboutBox->raise();
+        AboutBox->activateWindow();
+    }
+}
+
+void TfrmMain::mnuGameExitClick(QObject*) { close(); }
+
+void TfrmMain::Timer1Timer(QObject*) {
+    RzLabel1->SetBlinking(false);
+    Timer1->stop();
+}

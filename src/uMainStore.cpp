@@ -1,0 +1,102 @@
+// The records: the options and the three top-ten tables in the settings store, and the ranking
+// of a finished game.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <algorithm>
+#include <memory>
+
+#include "platform/DateText.h"
+#include "platform/MessageDlg.h"
+#include "platform/RegIniFile.h"
+#include "uMain.h"
+#include "uNewHighScore.h"
+
+namespace {
+const QString kOptions = QStringLiteral("Options");
+const QString kCleared = QStringLiteral("RegCleared");
+
+QString PlayerSection(int n) { return QStringLiteral("Player%1").arg(n); }
+
+const QString kGameOverVerse =
+    QStringLiteral("Stay the patient course\n\rOf little worth is your ire\n\rThe game is over.");
+}  // namespace
+
+void TfrmMain::CheckHighScore() {
+    const qint32 score = FBoard.FScore;
+    const int top = 10 * FLevel;
+    const int base = top - 10;
+    int i = top;
+    while (i > base && score > FBest[i - 1].Score) {
+        --i;
+    }
+    if (i == top) {
+        platform::MessageDlg(kGameOverVerse, platform::TMsgDlgType::mtInformation, platform::mbOK);
+        return;
+    }
+    const int entry = i + 1;
+    const int place = i % 10 + 1;
+
+    // Freed on every way out, an error included.
+    const auto dialog = std::make_unique<TfrmHighScore>(this);
+    dialog->ScoreLbl->setText(QStringLiteral("You scored %1 points! You are in position %2 in the \"%3\" high score table!")
+                                  .arg(score)
+                                  .arg(place)
+                                  .arg(QLatin1String(LevelNames[FLevel - 1])));
+    dialog->exec();
+    for (int j = top - 1; j >= entry; --j) {
+        FBest[j] = FBest[j - 1];  // entry j + 1 := entry j
+    }
+    FBest[entry - 1] = {dialog->PlayerName->text(), platform::DateText(platform::Today()), score};
+}
+
+void TfrmMain::ClearOldRecords() {
+    TRegIniFile reg;
+    if (reg.KeyExists(kCleared)) {
+        return;
+    }
+    for (int n = 1; n <= 30; ++n) {
+        reg.EraseSection(PlayerSection(n));
+    }
+    reg.CreateKey(kCleared);
+    reg.UpdateFile();
+}
+
+void TfrmMain::LoadRecords() {
+    const TRegIniFile reg;
+    for (int n = 1; n <= 30; ++n) {
+        TBestplayer& entry = FBest[n - 1];
+        entry.PlayerName = reg.ReadString(PlayerSection(n), QStringLiteral("PlayerName"), kDefaultPlayer.PlayerName);
+        entry.Score = reg.ReadInteger(PlayerSection(n), QStringLiteral("Score"), kDefaultPlayer.Score);
+        entry.When = reg.ReadString(PlayerSection(n), QStringLiteral("When"), kDefaultPlayer.When);
+    }
+}
+
+void TfrmMain::LoadOptions() {
+    const TRegIniFile reg;
+    FSoundOn = reg.ReadBool(kOptions, QStringLiteral("EnableSound"), true);
+    FMagicOn = reg.ReadBool(kOptions, QStringLiteral("EnableMagic"), false);
+    FMagicFreq = reg.ReadInteger(kOptions, QStringLiteral("MagicFreq"), 0);
+    // A hand-edited number outside what the options offer would draw balls without pictures.
+    FNumColours = std::clamp(reg.ReadInteger(kOptions, QStringLiteral("NumbColours"), 7), 4, 7);
+}
+
+void TfrmMain::SaveRecords() {
+    TRegIniFile reg;
+    for (int n = 1; n <= 30; ++n) {
+        const TBestplayer& entry = FBest[n - 1];
+        reg.WriteString(PlayerSection(n), QStringLiteral("PlayerName"), entry.PlayerName);
+        reg.WriteString(PlayerSection(n), QStringLiteral("When"), entry.When);
+        reg.WriteInteger(PlayerSection(n), QStringLiteral("Score"), entry.Score);
+    }
+    reg.UpdateFile();
+}
+
+void TfrmMain::SaveOptions() {
+    TRegIniFile reg;
+    reg.WriteBool(kOptions, QStringLiteral("EnableSound"), FSoundOn);
+    reg.WriteBool(kOptions, QStringLiteral("EnableMagic"), FMagicOn);
+    reg.WriteInteger(kOptions, QStringLiteral("MagicFreq"), FMagicFreq);
+    reg.WriteInteger(kOptions, QStringLiteral("NumbColours"), FNumColours);
+    reg.UpdateFile();
+}

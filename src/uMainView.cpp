@@ -1,0 +1,170 @@
+// Drawing the board, the balls, the frames, the strip of next balls and the score. The board and
+// the strip live in off-screen images; the screen shows them only through explicit copies.
+
+#include <QLabel>
+
+#include "platform/PaintBox.h"
+#include "platform/RzLabel.h"
+#include "uMain.h"
+
+namespace {
+constexpr int kPitch = 27;      // pixels from one cell to the next
+constexpr int kInterior = 26;   // the cell without its grid lines
+constexpr int kBallSide = 24;   // the ball square, 2 pixels inside the cell
+constexpr int kSpriteSide = 25;
+constexpr QRgb kWhite = 0xFFFFFFFF;
+constexpr QRgb kBlack = 0xFF000000;
+constexpr QRgb kYellow = 0xFFFFFF00;  // transparent in balls drawn on the board
+
+void FillRect(QImage& image, int left, int top, int width, int height, QRgb colour) {
+    for (int y = top; y < top + height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        std::fill(line + left, line + left + width, colour);
+    }
+}
+}  // namespace
+
+QImage TfrmMain::SpriteOnWhite(qint8 value) const {
+    QImage sprite(kSpriteSide, kSpriteSide, QImage::Format_RGB32);
+    sprite.fill(kWhite);
+    imgDots.Draw(sprite, 0, 0, value);
+    return sprite;
+}
+
+void TfrmMain::SetBoardSize(int n) {
+    const int side = n * kPitch + 1;
+    SetClientSize(n * kPitch + 18, n * kPitch + 53);
+    pbGrid->setFixedSize(side, side);
+    QImage board(side, side, QImage::Format_RGB32);
+    board.fill(kWhite);
+    for (int y = 0; y < std::min(side, FBoardBitmap.height()); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(FBoardBitmap.constScanLine(y));
+        std::copy(from, from + std::min(side, FBoardBitmap.width()), reinterpret_cast<QRgb*>(board.scanLine(y)));
+    }
+    FBoardBitmap = board;
+    FCols = n;
+    FRows = n;
+    FCellCount = FCols * FRows;
+    FBoardPixels = FCols * kPitch;
+    FBoard.FCells.resize(FCellCount);
+    FDistance.resize(FCellCount);
+    switch (n) {
+        case 9:
+            FLineLength = 5;
+            break;
+        case 11:
+            FLineLength = 6;
+            break;
+        case 15:
+            FLineLength = 8;
+            break;
+        default:
+            break;
+    }
+    ResetGame();
+    ClearBoardImage();
+}
+
+void TfrmMain::ClearBoardImage() {
+    FillRect(FBoardBitmap, 0, 0, FBoardPixels, FBoardPixels, kWhite);
+    DrawGrid();
+}
+
+void TfrmMain::DrawGrid() {
+    for (int i = 0; i <= FCols; ++i) {
+        FillRect(FBoardBitmap, 0, kPitch * i, FBoardPixels, 1, kBlack);
+        FillRect(FBoardBitmap, kPitch * i, 0, 1, FBoardPixels, kBlack);
+    }
+}
+
+void TfrmMain::EraseCell(int cell) {
+    const QPoint at = CellCoords(cell);
+    FillRect(FBoardBitmap, kPitch * at.x() + 1, kPitch * at.y() + 1, kInterior, kInterior, kWhite);
+}
+
+void TfrmMain::DrawBall(int cell) {
+    const QImage sprite = SpriteOnWhite(FBoard.FCells[cell]);
+    const QPoint at = CellCoords(cell);
+    const int left = kPitch * at.x() + 2;
+    const int top = kPitch * at.y() + 2;
+    for (int y = 0; y < kBallSide; ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(sprite.constScanLine(y));
+        auto* to = reinterpret_cast<QRgb*>(FBoardBitmap.scanLine(top + y)) + left;
+        for (int x = 0; x < kBallSide; ++x) {
+            if (from[x] != kYellow) {
+                to[x] = from[x];
+            }
+        }
+    }
+    pbGrid->CopyImage(FBoardBitmap);
+}
+
+void TfrmMain::ToggleMarker(int cell) {
+    const QPoint at = CellCoords(cell);
+    const int left = kPitch * at.x() + 1;
+    const int top = kPitch * at.y() + 1;
+    const int last = kInterior - 1;
+    const auto invert = [this](int x, int y) {
+        const QRgb pixel = FBoardBitmap.pixel(x, y);
+        FBoardBitmap.setPixel(x, y, qRgb(qRed(pixel), 255 - qGreen(pixel), 255 - qBlue(pixel)));
+    };
+    for (int i = 0; i <= last; ++i) {
+        invert(left + i, top);
+        invert(left + i, top + last);
+    }
+    for (int i = 1; i < last; ++i) {
+        invert(left, top + i);
+        invert(left + last, top + i);
+    }
+    if (FBoard.FCells[cell] >= 0) {
+        DrawBall(cell);
+    }
+    pbGrid->CopyImage(FBoardBitmap);
+}
+
+void TfrmMain::DrawPreviewBall(qint8 colour, qint8 slot) {
+    // Nearest-neighbour shrinking keeps the sprite's own colours, so white stays exactly white.
+    const QImage small = SpriteOnWhite(colour).scaled(kBallSide, kBallSide, Qt::IgnoreAspectRatio,
+                                                      Qt::FastTransformation);
+    const int left = kBallSide * slot;
+    for (int y = 0; y < kBallSide; ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(small.constScanLine(y));
+        auto* to = reinterpret_cast<QRgb*>(FPreviewBitmap.scanLine(y)) + left;
+        for (int x = 0; x < kBallSide; ++x) {
+            if (from[x] != kWhite) {
+                to[x] = from[x];
+            }
+        }
+    }
+    pbTopBalls->CopyImage(FPreviewBitmap);
+}
+
+void TfrmMain::DrawPreview() {
+    for (qint8 slot = 0; slot < 3; ++slot) {
+        DrawPreviewBall(FBoard.FNextBalls[slot], slot);
+    }
+}
+
+void TfrmMain::ShowScore() { RzLabel1->setText(QString::number(FBoard.FScore)); }
+
+void TfrmMain::RefreshStatus() {
+    ShowScore();
+    DrawPreview();
+    pbGrid->CopyImage(FBoardBitmap);
+}
+
+void TfrmMain::RedrawBoard() {
+    ClearBoardImage();
+    ThrowBalls(5);
+    RefreshStatus();
+}
+
+void TfrmMain::FormPaint(QObject*) {
+    pbGrid->CopyImage(FBoardBitmap);
+    pbTopBalls->CopyImage(FPreviewBitmap);
+}
+
+void TfrmMain::paintEvent(QPaintEvent* event) {
+    QMainWindow::paintEvent(event);
+    FormPaint(this);
+}

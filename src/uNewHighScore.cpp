@@ -1,0 +1,107 @@
+#include "uNewHighScore.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <limits>
+
+#include "Wavez.h"
+#include "platform/Filer.h"
+#include "platform/RzButton.h"
+#include "platform/RzColors.h"
+#include "platform/RzPanel.h"
+#include "uMain.h"
+
+namespace {
+QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, int left, int top) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->move(left, top);
+    label->adjustSize();
+    return label;
+}
+}  // namespace
+
+TfrmHighScore::TfrmHighScore(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setObjectName(QStringLiteral("frmHighScore"));
+    setWindowTitle(QStringLiteral("Tumbix - You're a winner!"));
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    setFont(font);
+    setFixedSize(393, 153);
+
+    Panel1 = new TPanel(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(8, 8, 377, 137);
+    Panel1->SetColor(rz::clWhite);
+    Panel1->SetBevelInner(TPanel::TBevelCut::Raised);
+    Panel1->SetBevelOuter(TPanel::TBevelCut::Lowered);
+
+    Image1 = new QLabel(Panel1);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(9, 9, 24, 24);
+    Image1->setPixmap(QPixmap(QStringLiteral(":/assets/Image1.png")));
+
+    Label1 = AddLabel(Panel1, "Label1", QStringLiteral("Well done! You have achieved a High Score!"), 50, 9);
+    QFont title(QStringLiteral("Arial"));
+    title.setPixelSize(13);
+    title.setBold(true);
+    Label1->setFont(title);
+    QPalette blue = Label1->palette();
+    blue.setColor(QPalette::WindowText, rz::clBlue);
+    Label1->setPalette(blue);
+    Label1->adjustSize();
+
+    ScoreLbl = new QLabel(Panel1);
+    ScoreLbl->setObjectName(QStringLiteral("ScoreLbl"));
+    ScoreLbl->setGeometry(50, 34, 241, 31);
+    ScoreLbl->setWordWrap(true);
+    ScoreLbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    Label5 = AddLabel(Panel1, "Label5", QStringLiteral("Please, type in your name below to keep it forever!"), 50, 68);
+
+    PlayerName = new QLineEdit(Panel1);
+    PlayerName->setObjectName(QStringLiteral("PlayerName"));
+    PlayerName->setGeometry(50, 100, 237, 21);
+    PlayerName->setMaxLength(std::numeric_limits<int>::max());
+
+    RzButton1 = new TRzButton(QStringLiteral("OK"), Panel1);
+    RzButton1->setObjectName(QStringLiteral("RzButton1"));
+    RzButton1->setGeometry(292, 96, 75, 25);
+    RzButton1->SetDefault(true);
+    RzButton1->SetModalResult(mrOk);
+    RzButton1->SetShowFocusRect(false);
+    connect(RzButton1, &TRzButton::Click, this, [this] { Button1Click(RzButton1); });
+
+    setTabOrder(PlayerName, RzButton1);
+    PlayerName->setFocus();
+
+    wveNewHighScore = new TWaveFile(this);
+    wveNewHighScore->setObjectName(QStringLiteral("wveNewHighScore"));
+    platform::ReadFormResource(*this);
+}
+
+void TfrmHighScore::showEvent(QShowEvent* event) {
+    FActivated = false;
+    PlayerName->setFocus();
+    QDialog::showEvent(event);
+}
+
+// The clap belongs to the dialog's opening, not to every return from another application.
+void TfrmHighScore::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !FActivated) {
+        FActivated = true;
+        FormActivate(this);
+    }
+}
+
+void TfrmHighScore::FormActivate(QObject*) {
+    const auto* main = qobject_cast<const TfrmMain*>(parent());
+    if (main && main->FSoundOn) {
+        wveNewHighScore->Play();
+    }
+}
+
+void TfrmHighScore::Button1Click(QObject*) { close(); }

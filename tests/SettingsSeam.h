@@ -1,0 +1,64 @@
+#pragma once
+
+// Points the settings store at a temporary directory for the lifetime of the object and restores
+// the user's settings afterwards.
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QString>
+#include <QTemporaryDir>
+
+#include "platform/RegIniFile.h"
+
+class TemporarySettings {
+public:
+    TemporarySettings() {
+        EXPECT_TRUE(FDirectory.isValid());
+        platform::SetSettingsLocation(FDirectory.path());
+    }
+    ~TemporarySettings() { platform::SetSettingsLocation({}); }
+    TemporarySettings(const TemporarySettings&) = delete;
+    TemporarySettings& operator=(const TemporarySettings&) = delete;
+
+    QString Directory() const { return FDirectory.path(); }
+    QString FilePath() const { return FDirectory.path() + "/Zendrel/Tumbix.conf"; }
+
+    QByteArray ReadFile() const {
+        QFile file(FilePath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // Replaces the file as an outside editor would.
+    void WriteFile(const QByteArray& bytes) const {
+        EXPECT_TRUE(QDir().mkpath(QFileInfo(FilePath()).path()));
+        QFile file(FilePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+        ASSERT_TRUE(file.flush());
+        NewTime(file);
+    }
+
+    // Makes the next store object read the file from disk instead of Qt's copy in memory.
+    void Touch() const {
+        QFile file(FilePath());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        NewTime(file);
+    }
+
+private:
+    // Qt keeps a parsed copy of each file per process and reads the file again only when its size
+    // or modification time changed. Two writes within one tick of the clock with the same size
+    // would look unchanged, so every write gets a time of its own, which no clock gives.
+    static void NewTime(QFile& file) {
+        static qint64 writes = 0;
+        const QDateTime time = QDateTime(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC).addSecs(++writes);
+        ASSERT_TRUE(file.setFileTime(time, QFileDevice::FileModificationTime));
+    }
+
+    QTemporaryDir FDirectory;
+};

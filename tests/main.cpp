@@ -1,0 +1,17 @@
+#include <gmock/gmock.h>
+
+#include <QTemporaryDir>
+
+#include "platform/Application.h"
+#include "platform/RegIniFile.h"
+
+// One application object for the whole suite, as in the program, so that event handling goes
+// through TApplication::notify. The settings live in a directory of the run's own, never in the
+// user's.
+int main(int argc, char** argv) {
+    ::testing::InitGoogleMock(&argc, argv);
+    TApplication app;
+    const QTemporaryDir settings;
+    platform::SetSettingsLocation(settings.path());
+    return RUN_ALL_TESTS();
+}

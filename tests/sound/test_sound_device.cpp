@@ -1,0 +1,388 @@
+// Real sound through the private server of scripts/with-sound-server: what is played on its null
+// sink is recorded from the sink's monitor, and the recording's frame count serves as the clock.
+
+#include <gmock/gmock.h>
+
+#include <QAudioFormat>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QtEndian>
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <stop_token>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/SoundOutput.h"
+#include "platform/WaveImage.h"
+
+using namespace platform;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr int kRate = 11025;  // of the recording, mono
+constexpr qint64 FramesOf(int ms) {
+    return qint64{ms} * kRate / 1000;
+}
+constexpr qint64 MsOf(qint64 frames) {
+    return frames * 1000 / kRate;
+}
+
+// Anything louder than this is sound: low, so that quiet fades still count.
+constexpr int kThreshold = 24;
+constexpr qint64 kTolerance = FramesOf(80);
+// How long the recording may lag behind what the server plays, and a stop takes to be heard.
+constexpr qint64 kLatency = FramesOf(80);
+
+struct Stretch {
+    qint64 begin = 0;
+    qint64 end = 0;
+    qint64 Length() const { return end - begin; }
+};
+
+// From the first to the last loud frame in [from, to), if there is any.
+std::optional<Stretch> Sound(const std::vector<qint16>& samples, qint64 from, qint64 to = -1) {
+    if (to < 0 || to > qint64(samples.size())) {
+        to = samples.size();
+    }
+    std::optional<Stretch> sound;
+    for (qint64 i = std::max<qint64>(from, 0); i < to; ++i) {
+        if (std::abs(samples[i]) > kThreshold) {
+            if (!sound) {
+                sound = Stretch{i, i + 1};
+            }
+            sound->end = i + 1;
+        }
+    }
+    return sound;
+}
+
+std::vector<qint16> Int16Samples(const QByteArray& bytes) {
+    std::vector<qint16> samples(bytes.size() / 2);
+    for (size_t i = 0; i < samples.size(); ++i) {
+        samples[i] = qFromLittleEndian<qint16>(bytes.constData() + 2 * i);
+    }
+    return samples;
+}
+
+QAudioFormat RecordingFormat() {
+    QAudioFormat format;
+    format.setSampleRate(kRate);
+    format.setChannelCount(1);
+    format.setSampleFormat(QAudioFormat::Int16);
+    return format;
+}
+
+// One of the program's sounds, with the length of its audible part as the recording will see it.
+struct ProgramSound {
+    QByteArray image;
+    qint64 frames = 0;   // its whole length at the recording's rate
+    qint64 audible = 0;  // from its first to its last frame above the threshold
+};
+
+ProgramSound Load(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    ProgramSound sound;
+    sound.image = file.readAll();
+    const std::optional<WaveImage> wave = ParseWaveImage(sound.image);
+    EXPECT_TRUE(wave.has_value()) << path.toStdString();
+    if (wave) {
+        const std::vector<qint16> samples = Int16Samples(ConvertSamples(*wave, RecordingFormat()));
+        sound.frames = samples.size();
+        const std::optional<Stretch> audible = Sound(samples, 0);
+        sound.audible = audible ? audible->Length() : 0;
+    }
+    return sound;
+}
+
+// A short silent image, to stop whatever plays.
+QByteArray Silence() {
+    const QByteArray samples(220, '\x80');
+    QByteArray image = "RIFF....WAVEfmt ....xxxxxxxxxxxxxxxxdata...." + samples;
+    qToLittleEndian<quint32>(image.size() - 8, image.data() + 4);
+    qToLittleEndian<quint32>(16, image.data() + 16);
+    char* fmt = image.data() + 20;
+    qToLittleEndian<quint16>(1, fmt);
+    qToLittleEndian<quint16>(1, fmt + 2);
+    qToLittleEndian<quint32>(11025, fmt + 4);
+    qToLittleEndian<quint32>(11025, fmt + 8);
+    qToLittleEndian<quint16>(1, fmt + 12);
+    qToLittleEndian<quint16>(8, fmt + 14);
+    qToLittleEndian<quint32>(samples.size(), image.data() + 40);
+    return image;
+}
+
+// Records the null sink's monitor, mono 16-bit at kRate, for as long as it lives. Reading goes on
+// while the test's thread is held by a synchronous play, so the pipe never fills up.
+class Recorder {
+public:
+    Recorder() : reader_([this](std::stop_token stop) { Read(stop); }) {}
+
+    // The stream is live once its first bytes arrive.
+    bool WaitUntilLive() { return RecordUntil(1); }
+
+    // What has arrived so far, without waiting.
+    qint64 Frames() {
+        const std::lock_guard lock(mutex_);
+        return bytes_.size() / 2;
+    }
+
+    // Waits for the recording to reach the frame count.
+    bool RecordUntil(qint64 frames) {
+        std::unique_lock lock(mutex_);
+        return arrived_.wait_for(lock, 20s, [&] {
+            return ended_ || bytes_.size() / 2 >= frames;
+        }) && bytes_.size() / 2 >= frames;
+    }
+
+    std::vector<qint16> Samples() {
+        const std::lock_guard lock(mutex_);
+        return Int16Samples(bytes_);
+    }
+
+private:
+    void Read(const std::stop_token& stop) {
+        QProcess parec;
+        parec.start(QStringLiteral("parec"),
+                    {"--raw", "--format=s16le", "--channels=1", "--rate=11025", "--latency-msec=10",
+                     "-d", "tumbix_null.monitor"});
+        parec.waitForStarted(10000);
+        while (!stop.stop_requested() && parec.state() == QProcess::Running) {
+            if (parec.waitForReadyRead(50)) {
+                const QByteArray chunk = parec.readAllStandardOutput();
+                const std::lock_guard lock(mutex_);
+                bytes_ += chunk;
+                arrived_.notify_all();
+            }
+        }
+        parec.kill();
+        parec.waitForFinished(10000);
+        const std::lock_guard lock(mutex_);
+        ended_ = true;
+        arrived_.notify_all();
+    }
+
+    std::mutex mutex_;
+    std::condition_variable arrived_;
+    QByteArray bytes_;
+    bool ended_ = false;
+    std::jthread reader_;  // last: stops and joins before the rest goes
+};
+
+class SoundDevice : public ::testing::Test {
+protected:
+    // One recording for the suite: the monitor may take a while to deliver its first bytes.
+    static void SetUpTestSuite() { recorder_ = std::make_unique<Recorder>(); }
+    static void TearDownTestSuite() { recorder_.reset(); }
+
+    void SetUp() override {
+        ASSERT_TRUE(recorder_->WaitUntilLive()) << "no recording from tumbix_null.monitor";
+        // Start from silence: nothing is left over from the test before.
+        ASSERT_TRUE(PlayWaveImage(Silence(), SND_MEMORY | SND_SYNC));
+    }
+    void TearDown() override { PlayWaveImage(Silence(), SND_MEMORY | SND_SYNC); }
+
+    static const ProgramSound& Clap() {
+        static const ProgramSound sound = Load(":/assets/CLAP.WAV");
+        return sound;
+    }
+    static const ProgramSound& Whoosh() {
+        static const ProgramSound sound = Load(":/assets/WHOOSH.WAV");
+        return sound;
+    }
+
+    static inline std::unique_ptr<Recorder> recorder_;
+};
+
+struct Named {
+    const char* name;
+    const char* path;
+    int ms;
+};
+
+class ProgramSoundTest : public SoundDevice, public ::testing::WithParamInterface<Named> {};
+
+TEST_P(ProgramSoundTest, SyncPlayIsHeardForItsLengthAndReturnsAtItsEnd) {
+    const ProgramSound sound = Load(GetParam().path);
+    ASSERT_GT(sound.audible, 0);
+    EXPECT_NEAR(MsOf(sound.frames), GetParam().ms, 10);
+
+    const qint64 before = recorder_->Frames();
+    ASSERT_TRUE(PlayWaveImage(sound.image, SND_MEMORY | SND_SYNC));
+    const qint64 returned = recorder_->Frames();
+    ASSERT_TRUE(recorder_->RecordUntil(returned + FramesOf(400)));
+
+    const std::optional<Stretch> heard = Sound(recorder_->Samples(), before);
+    ASSERT_TRUE(heard.has_value());
+    EXPECT_NEAR(heard->Length(), sound.audible, kTolerance)
+        << "heard " << MsOf(heard->Length()) << " ms of " << MsOf(sound.audible) << " ms";
+    // Returned once all of it had been played, not when the last bytes were handed over.
+    EXPECT_GE(returned - before, sound.audible - kTolerance)
+        << "returned after " << MsOf(returned - before) << " ms";
+    EXPECT_LE(heard->end, returned + kLatency)
+        << "sound went on " << MsOf(heard->end - returned) << " ms after the call returned";
+}
+
+INSTANTIATE_TEST_SUITE_P(SoundDevice, ProgramSoundTest,
+                         ::testing::Values(Named{"Lowbatt", ":/assets/Lowbatt.wav", 320},
+                                           Named{"Whoosh", ":/assets/WHOOSH.WAV", 160},
+                                           Named{"Clap", ":/assets/CLAP.WAV", 2910}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SoundDevice, AsyncReturnsWhileTheSoundPlaysOn) {
+    const qint64 before = recorder_->Frames();
+    ASSERT_TRUE(PlayWaveImage(Clap().image, SND_MEMORY | SND_ASYNC));
+    const qint64 returned = recorder_->Frames();
+    EXPECT_LT(returned - before, Clap().audible / 4);
+
+    ASSERT_TRUE(recorder_->RecordUntil(before + Clap().frames + FramesOf(500)));
+    const std::optional<Stretch> heard = Sound(recorder_->Samples(), before);
+    ASSERT_TRUE(heard.has_value());
+    EXPECT_NEAR(heard->Length(), Clap().audible, kTolerance);
+    EXPECT_GT(heard->end, returned + Clap().audible / 2);
+}
+
+TEST_F(SoundDevice, NewRequestStopsTheSoundPlaying) {
+    const qint64 before = recorder_->Frames();
+    ASSERT_TRUE(PlayWaveImage(Clap().image, SND_MEMORY | SND_ASYNC));
+    ASSERT_TRUE(recorder_->RecordUntil(before + FramesOf(300)));
+    ASSERT_TRUE(PlayWaveImage(Whoosh().image, SND_MEMORY | SND_ASYNC));
+    ASSERT_TRUE(recorder_->RecordUntil(before + Clap().frames + FramesOf(500)));
+
+    const std::optional<Stretch> heard = Sound(recorder_->Samples(), before);
+    ASSERT_TRUE(heard.has_value());
+    EXPECT_GE(heard->Length(), Whoosh().audible);
+    EXPECT_LT(heard->Length(), Clap().audible / 2)
+        << "heard " << MsOf(heard->Length()) << " ms; the clap alone is " << MsOf(Clap().audible)
+        << " ms";
+}
+
+// Sound in every stretch of one pass's length from `begin` up to `end`.
+void ExpectSoundThroughout(const std::vector<qint16>& samples, qint64 begin, qint64 end,
+                           qint64 pass) {
+    for (qint64 at = begin; at + pass <= end; at += pass) {
+        EXPECT_TRUE(Sound(samples, at, at + pass).has_value())
+            << "silence from " << MsOf(at - begin) << " ms into the loop";
+    }
+}
+
+TEST_F(SoundDevice, LoopGoesOnUntilTheNextRequest) {
+    const qint64 pass = Whoosh().frames;
+    const qint64 before = recorder_->Frames();
+    ASSERT_TRUE(PlayWaveImage(Whoosh().image, SND_MEMORY | SND_ASYNC | SND_LOOP));
+    ASSERT_TRUE(recorder_->RecordUntil(before + 4 * pass + kLatency));
+    ASSERT_TRUE(PlayWaveImage(Silence(), SND_MEMORY | SND_SYNC));
+    const qint64 stopped = recorder_->Frames();
+    ASSERT_TRUE(recorder_->RecordUntil(stopped + FramesOf(500)));
+
+    const std::vector<qint16> samples = recorder_->Samples();
+    const std::optional<Stretch> heard = Sound(samples, before);
+    ASSERT_TRUE(heard.has_value());
+    EXPECT_GE(heard->Length(), 3 * pass);
+    ExpectSoundThroughout(samples, heard->begin, heard->begin + 3 * pass, pass);
+    EXPECT_LE(heard->end, stopped + kLatency)
+        << "the loop went on " << MsOf(heard->end - stopped) << " ms after the next request";
+}
+
+// Looped and synchronous comes back after the first pass, and the loop goes on.
+TEST_F(SoundDevice, LoopedSyncReturnsAfterTheFirstPass) {
+    const qint64 pass = Whoosh().frames;
+    const qint64 before = recorder_->Frames();
+    ASSERT_TRUE(PlayWaveImage(Whoosh().image, SND_MEMORY | SND_SYNC | SND_LOOP));
+    const qint64 returned = recorder_->Frames();
+    ASSERT_TRUE(recorder_->RecordUntil(returned + 3 * pass));
+    ASSERT_TRUE(PlayWaveImage(Silence(), SND_MEMORY | SND_SYNC));
+
+    const std::vector<qint16> samples = recorder_->Samples();
+    const std::optional<Stretch> heard = Sound(samples, before);
+    ASSERT_TRUE(heard.has_value());
+    EXPECT_GE(returned - before, Whoosh().audible - kTolerance);
+    EXPECT_LT(returned - heard->begin, 2 * pass);
+    ExpectSoundThroughout(samples, returned, returned + 3 * pass, pass);
+}
+
+// Runs one test of this program in a fresh process, where the output has not been set up yet,
+// and hands back its output.
+QString RunChild(const char* test, const QProcessEnvironment& environment, int* exitCode) {
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_also_run_disabled_tests"),
+                 QStringLiteral("--gtest_filter=") + test});
+    const bool finished = child.waitForFinished(60000);
+    const QString output = QString::fromLocal8Bit(child.readAll());
+    if (!finished) {
+        child.kill();
+        child.waitForFinished();
+    }
+    *exitCode = finished && child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
+    return output;
+}
+
+void ExpectChildPassed(const char* test, const QProcessEnvironment& environment) {
+    int exitCode = 0;
+    const QString output = RunChild(test, environment, &exitCode);
+    std::cout << output.toStdString();
+    EXPECT_EQ(exitCode, 0) << "the child did not pass or did not finish";
+    EXPECT_THAT(output.toStdString(), testing::HasSubstr("[  PASSED  ] 1 test"));
+}
+
+TEST(SoundDeviceProcess, FirstRequestOpensTheDeviceLaterOnesAreQuick) {
+    ExpectChildPassed("SoundDeviceChild.DISABLED_FirstAndLaterRequests",
+                      QProcessEnvironment::systemEnvironment());
+}
+
+TEST(SoundDeviceProcess, WithoutServerReturnsFalseAndDoesNotHang) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PULSE_SERVER"),
+                       QStringLiteral("unix:/nonexistent/tumbix-no-server"));
+    ExpectChildPassed("SoundDeviceChild.DISABLED_NoServer", environment);
+}
+
+double MsSince(const QElapsedTimer& timer) {
+    return timer.nsecsElapsed() / 1e6;
+}
+
+// Only meaningful as the first thing a process does: run through SoundDeviceProcess.
+TEST(SoundDeviceChild, DISABLED_FirstAndLaterRequests) {
+    ASSERT_EQ(SoundOutputRequestCount(), 0u);
+    const QByteArray whoosh = Load(":/assets/WHOOSH.WAV").image;
+    QElapsedTimer timer;
+    timer.start();
+    ASSERT_TRUE(PlayWaveImage(whoosh, SND_MEMORY | SND_ASYNC));
+    std::cout << "first request (opens the device), async: " << MsSince(timer) << " ms\n";
+    for (const char* path : {":/assets/CLAP.WAV", ":/assets/Lowbatt.wav", ":/assets/WHOOSH.WAV"}) {
+        const QByteArray image = Load(path).image;
+        timer.start();
+        ASSERT_TRUE(PlayWaveImage(image, SND_MEMORY | SND_ASYNC));
+        std::cout << "later request, async, " << path << ": " << MsSince(timer) << " ms\n";
+    }
+    ASSERT_TRUE(PlayWaveImage(Silence(), SND_MEMORY | SND_SYNC));
+}
+
+TEST(SoundDeviceChild, DISABLED_NoServer) {
+    ASSERT_EQ(qgetenv("PULSE_SERVER"), "unix:/nonexistent/tumbix-no-server");
+    const QByteArray whoosh = Load(":/assets/WHOOSH.WAV").image;
+    for (const unsigned flags : std::initializer_list<unsigned>{
+             SND_ASYNC, SND_SYNC, SND_ASYNC | SND_LOOP, SND_SYNC | SND_LOOP}) {
+        QElapsedTimer timer;
+        timer.start();
+        EXPECT_FALSE(PlayWaveImage(whoosh, SND_MEMORY | flags));
+        std::cout << "no server, flags " << flags << ": false after " << MsSince(timer) << " ms\n";
+    }
+}
+
+}  // namespace

@@ -1,0 +1,191 @@
+#include <gmock/gmock.h>
+
+#include <QAudioFormat>
+#include <QtEndian>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/SoundOutput.h"
+#include "platform/WaveImage.h"
+
+using namespace platform;
+
+namespace {
+
+QByteArray Wave(int rate, int channels, int bits, const QByteArray& samples) {
+    const int align = channels * bits / 8;
+    QByteArray fmt(16, '\0');
+    qToLittleEndian<quint16>(1, fmt.data());
+    qToLittleEndian<quint16>(channels, fmt.data() + 2);
+    qToLittleEndian<quint32>(rate, fmt.data() + 4);
+    qToLittleEndian<quint32>(rate * align, fmt.data() + 8);
+    qToLittleEndian<quint16>(align, fmt.data() + 12);
+    qToLittleEndian<quint16>(bits, fmt.data() + 14);
+    QByteArray sizes(12, '\0');
+    qToLittleEndian<quint32>(4 + 8 + 16 + 8 + samples.size(), sizes.data());
+    qToLittleEndian<quint32>(16, sizes.data() + 4);
+    qToLittleEndian<quint32>(samples.size(), sizes.data() + 8);
+    return "RIFF" + sizes.first(4) + "WAVE" + "fmt " + sizes.sliced(4, 4) + fmt + "data" +
+           sizes.sliced(8, 4) + samples;
+}
+
+const QByteArray kValid = Wave(11025, 1, 8, QByteArray(110, '\x90'));
+
+// Restores the real output whatever the test does.
+class SoundHookTest : public ::testing::Test {
+protected:
+    void TearDown() override { SetSoundHook({}); }
+};
+
+TEST_F(SoundHookTest, SeesExactBytesAndFlagsAndGivesItsResult) {
+    struct Case {
+        QByteArray image;
+        unsigned flags;
+        bool result;
+    };
+    const std::vector<Case> cases = {
+        {kValid, SND_MEMORY | SND_ASYNC, true},
+        {kValid, SND_MEMORY | SND_ASYNC | SND_LOOP, false},
+        {kValid, SND_MEMORY | SND_SYNC, true},
+        // The hook stands for the output in everything, damaged images and missing flags too.
+        {"not a wave", SND_MEMORY | SND_ASYNC, true},
+        {kValid, SND_ASYNC, true},
+        {{}, SND_SYNC, false},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::pair<QByteArray, unsigned>> seen;
+        SetSoundHook([&](const QByteArray& image, unsigned flags) {
+            seen.emplace_back(image, flags);
+            return c.result;
+        });
+        EXPECT_EQ(PlayWaveImage(c.image, c.flags), c.result);
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_EQ(seen[0].first, c.image);
+        EXPECT_EQ(seen[0].second, c.flags);
+    }
+}
+
+TEST_F(SoundHookTest, KeepsItsCopyWhenTheCallerFreesTheImage) {
+    QByteArray kept;
+    SetSoundHook([&](const QByteArray& image, unsigned) {
+        kept = image;
+        return true;
+    });
+    {
+        // An exact-size buffer, so that AddressSanitizer would see a use after it is freed.
+        std::vector<char> caller(kValid.begin(), kValid.end());
+        ASSERT_TRUE(PlayWaveImage(QByteArrayView(caller.data(), caller.size()), SND_MEMORY));
+        std::memset(caller.data(), 0, caller.size());
+    }
+    EXPECT_EQ(kept, kValid);
+}
+
+TEST_F(SoundHookTest, EmptyHookRestoresTheOutput) {
+    int calls = 0;
+    SetSoundHook([&](const QByteArray&, unsigned) {
+        ++calls;
+        return true;
+    });
+    EXPECT_TRUE(PlayWaveImage("damaged", SND_MEMORY));
+    SetSoundHook({});
+    EXPECT_FALSE(PlayWaveImage("damaged", SND_MEMORY));
+    EXPECT_EQ(calls, 1);
+}
+
+// Rejected requests return false before the output's thread or any device is touched.
+TEST(SoundOutputRejects, InvalidImagesAndMissingMemoryFlagWithoutOpeningTheDevice) {
+    struct Case {
+        std::string name;
+        QByteArray image;
+        unsigned flags;
+    };
+    const std::vector<Case> cases = {
+        {"no memory flag", kValid, SND_ASYNC},
+        {"no memory flag, sync", kValid, SND_SYNC},
+        {"no memory flag, loop", kValid, SND_ASYNC | SND_LOOP},
+        {"empty", {}, SND_MEMORY | SND_ASYNC},
+        {"text", "hello, world", SND_MEMORY},
+        {"cut header", kValid.first(30), SND_MEMORY | SND_ASYNC},
+        {"24 bits", Wave(11025, 1, 24, QByteArray(30, '\0')), SND_MEMORY | SND_ASYNC},
+        {"three channels", Wave(11025, 3, 8, QByteArray(30, '\0')), SND_MEMORY},
+        {"no frames", Wave(11025, 2, 16, "abc"), SND_MEMORY | SND_LOOP},
+    };
+    const std::uint64_t before = SoundOutputRequestCount();
+    for (const Case& c : cases) {
+        EXPECT_FALSE(PlayWaveImage(c.image, c.flags)) << c.name;
+    }
+    EXPECT_EQ(SoundOutputRequestCount(), before);
+}
+
+WaveImage Image(int rate, int channels, int bits, const QByteArray& samples) {
+    return {.sampleRate = rate, .channels = channels, .bitsPerSample = bits, .samples = samples};
+}
+
+QAudioFormat Format(int rate, int channels, QAudioFormat::SampleFormat sampleFormat) {
+    QAudioFormat format;
+    format.setSampleRate(rate);
+    format.setChannelCount(channels);
+    format.setSampleFormat(sampleFormat);
+    return format;
+}
+
+template <typename T>
+std::vector<T> Values(const QByteArray& bytes) {
+    std::vector<T> values(bytes.size() / sizeof(T));
+    std::memcpy(values.data(), bytes.constData(), values.size() * sizeof(T));
+    return values;
+}
+
+QByteArray Int16Bytes(std::initializer_list<qint16> values) {
+    QByteArray bytes;
+    for (const qint16 v : values) {
+        char le[2];
+        qToLittleEndian(v, le);
+        bytes.append(le, 2);
+    }
+    return bytes;
+}
+
+TEST(ConvertSamples, EightBitMonoToSixteenBitStereoCopiesToBothChannels) {
+    const QByteArray out = ConvertSamples(Image(8000, 1, 8, QByteArray("\x80\xFF\x00\xC0", 4)),
+                                          Format(8000, 2, QAudioFormat::Int16));
+    EXPECT_THAT(Values<qint16>(out),
+                testing::ElementsAre(0, 0, 32512, 32512, -32768, -32768, 16384, 16384));
+}
+
+TEST(ConvertSamples, StereoToMonoMixesDown) {
+    const QByteArray out =
+        ConvertSamples(Image(22050, 2, 16, Int16Bytes({1000, 3000, -2000, 0, 32767, 32767})),
+                       Format(22050, 1, QAudioFormat::Float));
+    EXPECT_THAT(Values<float>(out), testing::ElementsAre(testing::FloatEq(2000 / 32768.0f),
+                                                         testing::FloatEq(-1000 / 32768.0f),
+                                                         testing::FloatEq(32767 / 32768.0f)));
+}
+
+TEST(ConvertSamples, DoubleRateInterpolatesBetweenFrames) {
+    const QByteArray out = ConvertSamples(Image(11025, 1, 16, Int16Bytes({0, 1000, -1000})),
+                                          Format(22050, 1, QAudioFormat::Int16));
+    EXPECT_THAT(Values<qint16>(out), testing::ElementsAre(0, 500, 1000, 0, -1000, -1000));
+}
+
+TEST(ConvertSamples, HalfRateKeepsEverySecondFrame) {
+    const QByteArray out =
+        ConvertSamples(Image(44100, 1, 16, Int16Bytes({10, 20, 30, 40, 50, 60, 70})),
+                       Format(22050, 1, QAudioFormat::Int32));
+    EXPECT_THAT(Values<qint32>(out), testing::ElementsAre(10 << 16, 30 << 16, 50 << 16));
+}
+
+TEST(ConvertSamples, ExtraChannelsStaySilent) {
+    const QByteArray out = ConvertSamples(Image(48000, 2, 16, Int16Bytes({-16384, 16384})),
+                                          Format(48000, 6, QAudioFormat::UInt8));
+    EXPECT_THAT(Values<quint8>(out), testing::ElementsAre(64, 192, 128, 128, 128, 128));
+}
+
+TEST(ConvertSamples, UnknownFormatGivesNothing) {
+    EXPECT_TRUE(ConvertSamples(Image(8000, 1, 8, "\x80\x80"), QAudioFormat()).isEmpty());
+    EXPECT_TRUE(
+        ConvertSamples(Image(8000, 1, 8, "\x80\x80"), Format(0, 2, QAudioFormat::Int16)).isEmpty());
+}
+
+}  // namespace

@@ -16,9 +16,14 @@ const QString kCredits = QStringLiteral(
     "\r\r"
     "Many thanks to everyone who tested it."
     "\r\r"
-    "Comments, tips, faults found or questions are welcome at the address below."
+    "Comments, tips, faults found or questions are welcome:"
     "\r"
     "Quillo - quillo@example.com");
+
+// A label breaks plain text only at line feeds; a carriage return would show as a blank.
+QString WithLineFeeds(QString text) {
+    return text.replace(u'\r', u'\n');
+}
 
 QFont NamedFont(const char* family, int pixels) {
     QFont font{QString::fromLatin1(family)};
@@ -34,7 +39,8 @@ void SetTextColor(QLabel* label, const QColor& color) {
 }  // namespace
 
 TAboutBox::TAboutBox(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("About Vontar:"));
     setFont(NamedFont("MS Sans Serif", 11));
@@ -63,7 +69,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     lblVersion->setObjectName(QStringLiteral("lblVersion"));
     lblVersion->move(48, 48);
 
-    Comments = new QLabel(kCredits, Panel1);
+    Comments = new QLabel(WithLineFeeds(kCredits), Panel1);
     Comments->setObjectName(QStringLiteral("Comments"));
     Comments->setFont(NamedFont("Small Fonts", 9));
     Comments->setWordWrap(true);
@@ -82,11 +88,14 @@ TAboutBox::TAboutBox(QWidget* parent)
 }
 
 void TAboutBox::FormCreate(QObject*) {
-    lblVersion->setText(lblVersion->text() + kVersion + QStringLiteral(" - ") + QStringLiteral("24-Apr-2003"));
+    lblVersion->setText(lblVersion->text() + kVersion + QStringLiteral(" - ") +
+                        QStringLiteral("24-Apr-2003"));
     lblVersion->adjustSize();
 }
 
-void TAboutBox::OKButtonClick(QObject*) { hide(); }
+void TAboutBox::OKButtonClick(QObject*) {
+    hide();
+}
 
 void TAboutBox::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {

@@ -24,6 +24,8 @@
 #include "platform/RzLabel.h"
 #include "platform/RzPanel.h"
 #include "uAbout.h"
+#include "uHighScores.h"
+#include "uOptions.h"
 
 namespace {
 const QString kDesignCaption = QStringLiteral("Tumbix! ");
@@ -147,7 +149,9 @@ void TfrmMain::CreateMenu() {
     mnuGameAbout = AddMenuItem("mnuGameAbout", QStringLiteral("&About..."), 2);
     connect(mnuGameAbout, &QAction::triggered, this, [this] { mnuGameAboutClick(mnuGameAbout); });
     Hig1 = AddMenuItem("Hig1", QStringLiteral("&High Scores..."), 4);
+    connect(Hig1, &QAction::triggered, this, [this] { Hig1Click(Hig1); });
     Options1 = AddMenuItem("Options1", QStringLiteral("&Options"), 8);
+    connect(Options1, &QAction::triggered, this, [this] { Options1Click(Options1); });
     N2 = mnuGame->addSeparator();
     N2->setObjectName(QStringLiteral("N2"));
 
@@ -266,6 +270,16 @@ void TfrmMain::mnuGameAboutClick(QObject*) {
         AboutBox->raise();
         AboutBox->activateWindow();
     }
+}
+
+void TfrmMain::Hig1Click(QObject*) {
+    TfrmScoreBoard dialog(this);
+    dialog.exec();
+}
+
+void TfrmMain::Options1Click(QObject*) {
+    TfrmOptions dialog(this);
+    dialog.exec();
 }
 
 void TfrmMain::mnuGameExitClick(QObject*) { close(); }

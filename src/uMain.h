@@ -164,6 +164,8 @@ public:
     void mnuGameExpertClick(QObject* Sender);
     void mnuGameRulesClick(QObject* Sender);
     void mnuGameAboutClick(QObject* Sender);
+    void Hig1Click(QObject* Sender);
+    void Options1Click(QObject* Sender);
     void mnuGameExitClick(QObject* Sender);
     // Ends the score's blinking: the first event of Timer1 after a large gain.
     void Timer1Timer(QObject* Sender);

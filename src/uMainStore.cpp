@@ -3,6 +3,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <algorithm>
 #include <memory>
 
@@ -16,7 +17,9 @@ namespace {
 const QString kOptions = QStringLiteral("Options");
 const QString kCleared = QStringLiteral("RegCleared");
 
-QString PlayerSection(int n) { return QStringLiteral("Player%1").arg(n); }
+QString PlayerSection(int n) {
+    return QStringLiteral("Player%1").arg(n);
+}
 
 const QString kGameOverVerse =
     QStringLiteral("Stay the patient course\n\rOf little worth is your ire\n\rThe game is over.");
@@ -39,15 +42,19 @@ void TfrmMain::CheckHighScore() {
 
     // Freed on every way out, an error included.
     const auto dialog = std::make_unique<TfrmHighScore>(this);
-    dialog->ScoreLbl->setText(QStringLiteral("You scored %1 points! You are in position %2 in the \"%3\" high score table!")
-                                  .arg(score)
-                                  .arg(place)
-                                  .arg(QLatin1String(LevelNames[FLevel - 1])));
+    dialog->ScoreLbl->setText(
+        QStringLiteral(
+            "You scored %1 points! You are in position %2 in the \"%3\" high score table!")
+            .arg(score)
+            .arg(place)
+            .arg(QLatin1String(LevelNames[FLevel - 1])));
     dialog->exec();
     for (int j = top - 1; j >= entry; --j) {
         FBest[j] = FBest[j - 1];  // entry j + 1 := entry j
     }
-    FBest[entry - 1] = {dialog->PlayerName->text(), platform::DateText(platform::Today()), score};
+    // The month's name in the program's locale, which is the user's unless the program sets one.
+    FBest[entry - 1] = {dialog->PlayerName->text(),
+                        platform::DateText(platform::Today(), QLocale()), score};
 }
 
 void TfrmMain::ClearOldRecords() {
@@ -66,8 +73,10 @@ void TfrmMain::LoadRecords() {
     const TRegIniFile reg;
     for (int n = 1; n <= 30; ++n) {
         TBestplayer& entry = FBest[n - 1];
-        entry.PlayerName = reg.ReadString(PlayerSection(n), QStringLiteral("PlayerName"), kDefaultPlayer.PlayerName);
-        entry.Score = reg.ReadInteger(PlayerSection(n), QStringLiteral("Score"), kDefaultPlayer.Score);
+        entry.PlayerName = reg.ReadString(PlayerSection(n), QStringLiteral("PlayerName"),
+                                          kDefaultPlayer.PlayerName);
+        entry.Score =
+            reg.ReadInteger(PlayerSection(n), QStringLiteral("Score"), kDefaultPlayer.Score);
         entry.When = reg.ReadString(PlayerSection(n), QStringLiteral("When"), kDefaultPlayer.When);
     }
 }

@@ -1,8 +1,11 @@
 #include "uNewHighScore.h"
 
 #include <QEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <limits>
 
 #include "Wavez.h"
@@ -43,7 +46,8 @@ TfrmHighScore::TfrmHighScore(QWidget* owner)
     Image1->setGeometry(9, 9, 24, 24);
     Image1->setPixmap(QPixmap(QStringLiteral(":/assets/Image1.png")));
 
-    Label1 = AddLabel(Panel1, "Label1", QStringLiteral("Well done! You have achieved a High Score!"), 50, 9);
+    Label1 = AddLabel(Panel1, "Label1",
+                      QStringLiteral("Well done! You have achieved a High Score!"), 50, 9);
     QFont title(QStringLiteral("Arial"));
     title.setPixelSize(13);
     title.setBold(true);
@@ -59,7 +63,9 @@ TfrmHighScore::TfrmHighScore(QWidget* owner)
     ScoreLbl->setWordWrap(true);
     ScoreLbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    Label5 = AddLabel(Panel1, "Label5", QStringLiteral("Please, type in your name below to keep it forever!"), 50, 68);
+    Label5 =
+        AddLabel(Panel1, "Label5",
+                 QStringLiteral("Please, type in your name below to keep it forever!"), 50, 68);
 
     PlayerName = new QLineEdit(Panel1);
     PlayerName->setObjectName(QStringLiteral("PlayerName"));
@@ -86,6 +92,20 @@ void TfrmHighScore::showEvent(QShowEvent* event) {
     FActivated = false;
     PlayerName->setFocus();
     QDialog::showEvent(event);
+    // Centred on the screen, not on the main window.
+    if (const QScreen* screen = QGuiApplication::primaryScreen(); screen && !event->spontaneous()) {
+        move(screen->availableGeometry().center() -
+             QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+    }
+}
+
+// Without a cancel button Esc closes nothing: the name is taken when OK is pressed.
+void TfrmHighScore::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 // The clap belongs to the dialog's opening, not to every return from another application.
@@ -104,4 +124,6 @@ void TfrmHighScore::FormActivate(QObject*) {
     }
 }
 
-void TfrmHighScore::Button1Click(QObject*) { close(); }
+void TfrmHighScore::Button1Click(QObject*) {
+    close();
+}

@@ -8,7 +8,9 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QLabel>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <limits>
 #include <string>
@@ -17,6 +19,7 @@
 #include "Seams.h"
 #include "Wavez.h"
 #include "platform/PaintBox.h"
+#include "platform/RzLabel.h"
 #include "uMain.h"
 
 namespace game {
@@ -37,6 +40,17 @@ inline int CellValue(char c) {
         return c - '0';
     }
     return kEmpty;
+}
+
+// A full board on which no two neighbours, in any of the four directions, share a colour.
+inline Rows NoLines(int side) {
+    Rows rows(side, std::string(side, '.'));
+    for (int row = 0; row < side; ++row) {
+        for (int column = 0; column < side; ++column) {
+            rows[row][column] = static_cast<char>('0' + (column + 3 * row) % 7);
+        }
+    }
+    return rows;
 }
 
 struct Options {
@@ -77,7 +91,8 @@ public:
         frm.ResetGame();
         platform::SetSleepHook([this](int ms) {
             if (keepScreens) {
-                shots.push_back({ms, frm.pbGrid->Snapshot(), frm.pbTopBalls->Snapshot(), frm.FBoardBitmap});
+                shots.push_back(
+                    {ms, frm.pbGrid->Snapshot(), frm.pbTopBalls->Snapshot(), frm.FBoardBitmap});
             } else {
                 shots.push_back({ms, {}, {}, {}});
             }
@@ -132,7 +147,9 @@ public:
         QTest::mouseRelease(frm.pbGrid, button, {}, point);
     }
     void Press(int cell, Qt::MouseButton button = Qt::LeftButton) { PressAt(Centre(cell), button); }
-    void Release(int cell, Qt::MouseButton button = Qt::LeftButton) { ReleaseAt(Centre(cell), button); }
+    void Release(int cell, Qt::MouseButton button = Qt::LeftButton) {
+        ReleaseAt(Centre(cell), button);
+    }
     void Click(int cell, Qt::MouseButton button = Qt::LeftButton) {
         Press(cell, button);
         Release(cell, button);
@@ -152,7 +169,9 @@ public:
         const QByteArray line = Bytes(*frm.wveRemovedLine);
         std::vector<std::string> names;
         for (const SoundRecorder::Request& request : sounds.requests) {
-            names.push_back(request.image == invalid ? "invalid" : request.image == line ? "line" : "other");
+            names.push_back(request.image == invalid ? "invalid"
+                            : request.image == line  ? "line"
+                                                     : "other");
         }
         return names;
     }
@@ -175,7 +194,8 @@ public:
         }
         Rows rows(frm.FRows, std::string(frm.FCols, '?'));
         for (int cell = 0; cell < frm.FCellCount; ++cell) {
-            const QImage square = image.copy(BallSquare(cell)).convertToFormat(QImage::Format_RGB32);
+            const QImage square =
+                image.copy(BallSquare(cell)).convertToFormat(QImage::Format_RGB32);
             char& shown = rows[cell / frm.FCols][cell % frm.FCols];
             if (square == WhiteBall()) {
                 shown = '.';
@@ -247,7 +267,8 @@ public:
     testing::AssertionResult Invariants() const {
         const TBoard& board = frm.FBoard;
         if (frm.FRows != frm.FCols || frm.FCellCount != frm.FCols * frm.FRows ||
-            frm.FBoardPixels != 27 * frm.FCols || static_cast<int>(board.FCells.size()) != frm.FCellCount ||
+            frm.FBoardPixels != 27 * frm.FCols ||
+            static_cast<int>(board.FCells.size()) != frm.FCellCount ||
             static_cast<int>(frm.FDistance.size()) != frm.FCellCount) {
             return testing::AssertionFailure() << "board geometry broken";
         }
@@ -260,10 +281,12 @@ public:
             }
         }
         if (empty != board.FFreeCells) {
-            return testing::AssertionFailure() << "FFreeCells " << board.FFreeCells << " but " << empty << " empty cells";
+            return testing::AssertionFailure()
+                   << "FFreeCells " << board.FFreeCells << " but " << empty << " empty cells";
         }
         if (frm.FSelectedCell >= 0 && board.FCells[frm.FSelectedCell] < 0) {
-            return testing::AssertionFailure() << "selected cell " << frm.FSelectedCell << " holds no ball";
+            return testing::AssertionFailure()
+                   << "selected cell " << frm.FSelectedCell << " holds no ball";
         }
         return testing::AssertionSuccess();
     }

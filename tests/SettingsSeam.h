@@ -1,7 +1,7 @@
 #pragma once
 
 // Points the settings store at a temporary directory for the lifetime of the object and restores
-// the user's settings afterwards.
+// the location that was in force before it (the suite's own directory, never the user's settings).
 
 #include <gtest/gtest.h>
 
@@ -17,11 +17,11 @@
 
 class TemporarySettings {
 public:
-    TemporarySettings() {
+    TemporarySettings() : FPrevious(CurrentLocation()) {
         EXPECT_TRUE(FDirectory.isValid());
         platform::SetSettingsLocation(FDirectory.path());
     }
-    ~TemporarySettings() { platform::SetSettingsLocation({}); }
+    ~TemporarySettings() { platform::SetSettingsLocation(FPrevious); }
     TemporarySettings(const TemporarySettings&) = delete;
     TemporarySettings& operator=(const TemporarySettings&) = delete;
 
@@ -51,6 +51,13 @@ public:
     }
 
 private:
+    // The directory that holds Zendrel/Tumbix.conf now; empty for the Windows registry.
+    static QString CurrentLocation() {
+        const QString file = TRegIniFile::FileName();
+        const QString subPath = QStringLiteral("/Zendrel/Tumbix.conf");
+        return file.endsWith(subPath) ? file.chopped(subPath.size()) : QString();
+    }
+
     // Qt keeps a parsed copy of each file per process and reads the file again only when its size
     // or modification time changed. Two writes within one tick of the clock with the same size
     // would look unchanged, so every write gets a time of its own, which no clock gives.
@@ -60,5 +67,6 @@ private:
         ASSERT_TRUE(file.setFileTime(time, QFileDevice::FileModificationTime));
     }
 
+    const QString FPrevious;
     QTemporaryDir FDirectory;
 };

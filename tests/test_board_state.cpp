@@ -14,10 +14,10 @@ using testing::ElementsAre;
 
 namespace {
 
-class BoardSides : public testing::TestWithParam<int> {};
-INSTANTIATE_TEST_SUITE_P(Levels, BoardSides, testing::Values(9, 11, 15));
+class BoardStateSides : public testing::TestWithParam<int> {};
+INSTANTIATE_TEST_SUITE_P(Levels, BoardStateSides, testing::Values(9, 11, 15));
 
-TEST_P(BoardSides, CellIndexAndCellCoordsNumberTheCellsRowByRow) {
+TEST_P(BoardStateSides, CellIndexAndCellCoordsNumberTheCellsRowByRow) {
     const int n = GetParam();
     Game g(n);
     const TfrmMain& frm = g.frm;
@@ -34,7 +34,7 @@ TEST_P(BoardSides, CellIndexAndCellCoordsNumberTheCellsRowByRow) {
     }
 }
 
-TEST_P(BoardSides, SetBoardSizeGivesTheLevelsBoardEmpty) {
+TEST_P(BoardStateSides, SetBoardSizeGivesTheLevelsBoardEmpty) {
     const int n = GetParam();
     const int lineLength = n == 9 ? 5 : n == 11 ? 6 : 8;
     Game g(n == 9 ? 15 : 9);  // come from another size
@@ -153,7 +153,7 @@ TEST(BoardState, TheInvariantCheckerCatchesEachBrokenInvariant) {
         return h.Invariants();
     };
     EXPECT_FALSE(broken([](TfrmMain& f) { ++f.FBoard.FFreeCells; }));
-    EXPECT_FALSE(broken([](TfrmMain& f) { f.FBoard.FCells[10] = 5; }));  // colour 5 of 5
+    EXPECT_FALSE(broken([](TfrmMain& f) { f.FBoard.FCells[0] = 5; }));  // colour 5 of 5
     EXPECT_FALSE(broken([](TfrmMain& f) { f.FBoard.FCells[1] = 8; }));
     EXPECT_FALSE(broken([](TfrmMain& f) { f.FSelectedCell = 20; }));
     EXPECT_FALSE(broken([](TfrmMain& f) { f.FDistance.pop_back(); }));

@@ -21,33 +21,25 @@
 #include <sys/stat.h>
 #endif
 
-// Failures show texts with their code units spelled out, and long texts cut short.
-static void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"';
-    for (const QChar c : QStringView(text).first(std::min<qsizetype>(text.size(), 80))) {
-        if (c.unicode() >= 0x20 && c.unicode() < 0x7F) {
-            *out << char(c.unicode());
-        } else {
-            *out << "\\u" << QString::number(c.unicode(), 16).rightJustified(4, u'0').toStdString();
-        }
-    }
-    *out << (text.size() > 80 ? "\"... (" + std::to_string(text.size()) + " units)" : "\"");
-}
-
 using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kNoError = "no error";
+const std::string kNoError = "no error";
 
 // The message of the store error that action raises.
-QString ErrorOf(const std::function<void()>& action) {
+std::string ErrorOf(const std::function<void()>& action) {
     try {
         action();
     } catch (const ERegistryException& error) {
-        return error.Message();
+        return error.Message().toStdString();
     }
     return kNoError;
+}
+
+// Texts compare as their code units, which failures show one by one.
+std::u16string Units(const QString& text) {
+    return text.toStdU16String();
 }
 
 QString Unit(char16_t unit) {
@@ -72,14 +64,8 @@ protected:
 
 // --- Location -----------------------------------------------------------------------------------
 
-TEST(RegIniFileLocation, SeamRedirectsTheFileAndEmptyRestoresTheUsersOne) {
-    const QString userFile =
-        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-        "/Zendrel/Tumbix.conf";
-    EXPECT_EQ(TRegIniFile::FileName(), userFile);
-    EXPECT_EQ(
-        TRegIniFile::FileName(),
-        QSettings(QSettings::NativeFormat, QSettings::UserScope, "Zendrel", "Tumbix").fileName());
+TEST(RegIniFileLocation, SeamRedirectsTheFileAndEmptyGivesTheUsersOne) {
+    const QString before = TRegIniFile::FileName();
     {
         TemporarySettings temporary;
         EXPECT_EQ(TRegIniFile::FileName(), temporary.FilePath());
@@ -88,7 +74,17 @@ TEST(RegIniFileLocation, SeamRedirectsTheFileAndEmptyRestoresTheUsersOne) {
         reg.UpdateFile();
         EXPECT_THAT(temporary.ReadFile().toStdString(), ::testing::HasSubstr("PlayerName=Quillo!"));
     }
-    EXPECT_EQ(TRegIniFile::FileName(), userFile);
+    EXPECT_EQ(TRegIniFile::FileName(), before);
+    // Only the name of the user's file is looked at; nothing is written there.
+    platform::SetSettingsLocation({});
+    const QString userFile = TRegIniFile::FileName();
+    platform::SetSettingsLocation(before.chopped(QString("/Zendrel/Tumbix.conf").size()));
+    EXPECT_EQ(userFile, QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                            "/Zendrel/Tumbix.conf");
+    EXPECT_EQ(
+        userFile,
+        QSettings(QSettings::NativeFormat, QSettings::UserScope, "Zendrel", "Tumbix").fileName());
+    EXPECT_EQ(TRegIniFile::FileName(), before);
 }
 
 // --- Stored form --------------------------------------------------------------------------------
@@ -244,7 +240,7 @@ TEST_F(RegIniFileTest, ValuesOfOtherTypesRaiseInvalidDataType) {
         {"size", "@Size(1 2)"},
         {"point", "@Point(1 2)"},
     };
-    const QString invalid = "Invalid data type for 'Score'";
+    const std::string invalid = "Invalid data type for 'Score'";
     for (const auto& [label, stored] : cases) {
         settings.WriteFile("[Player1]\nPlayerName=Ann\nScore=" + stored + "\nWhen=1-Jan-2020\n");
         const TRegIniFile reg;
@@ -340,7 +336,8 @@ TEST_F(RegIniFileTest, AnyTextReadsBackExactlyFromTheFile) {
     elsewhere.WriteFile(file);
     const TRegIniFile reg;
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        EXPECT_EQ(reg.ReadString("Texts", "T" + QString::number(i), "default"), texts[i].second)
+        EXPECT_EQ(Units(reg.ReadString("Texts", "T" + QString::number(i), "default")),
+                  Units(texts[i].second))
             << texts[i].first;
     }
 }
@@ -350,8 +347,8 @@ TEST_F(RegIniFileTest, OutsideTextResemblingAnEscapeIsKept) {
     const QString shortHex = Unit(0xFDD0) + "FEF";
     settings.WriteFile(("[Texts]\nLower=" + lower + "\nShort=" + shortHex + "\n").toUtf8());
     const TRegIniFile reg;
-    EXPECT_EQ(reg.ReadString("Texts", "Lower", ""), lower);
-    EXPECT_EQ(reg.ReadString("Texts", "Short", ""), shortHex);
+    EXPECT_EQ(Units(reg.ReadString("Texts", "Lower", "")), Units(lower));
+    EXPECT_EQ(Units(reg.ReadString("Texts", "Short", "")), Units(shortHex));
 }
 
 // --- Sections -----------------------------------------------------------------------------------
@@ -381,11 +378,11 @@ TEST_F(RegIniFileTest, KeyExistsSeesSectionsOnly) {
     settings.WriteFile(
         "[General]\nPlayer3=1\n\n[Player1]\nScore=1\n\n[RegCleared]\n\n[A]\nB\\C=1\n");
     const TRegIniFile reg;
+    // A section without values is no section in an INI file.
     const std::vector<std::pair<const char*, bool>> cases = {
-        {"Player1", true},  {"player1", false},    {"Player2", false}, {"Score", false},
-        {"Player3", false}, {"A", true},           {"A/B", true},      {"A\\B", true},
-        {"A/C", false},     {"RegCleared", false},  // a section without values is no section in an
-                                                    // INI file
+        {"Player1", true},  {"player1", false}, {"Player2", false},    {"Score", false},
+        {"Player3", false}, {"A", true},        {"A/B", true},         {"A\\B", true},
+        {"A/C", false},     {"", true},         {"RegCleared", false},
     };
     for (const auto& [name, exists] : cases) {
         EXPECT_EQ(reg.KeyExists(name), exists) << name;
@@ -463,7 +460,7 @@ TEST_F(RegIniFileTest, DamagedLinesLoseOnlyWhatTheyHold) {
          "B\nScore=5\n",
          5, u"A\uFFFD\uFFFDB"_s},
         {"line without equals sign", "[Player1]\nrubbish\nPlayerName=Ann\nScore=5\n", 5, "Ann"},
-        {"unclosed section name", "[Player1\nPlayerName=Ann\nScore=5\n", 100, "Quillo!"},
+        {"unclosed section name", "[Player1\nPlayerName=Ann\nScore=5\n", 5, "Ann"},
         {"Score -5 and abc", "[Player1]\nPlayerName=abc\nScore=-5\n", -5, "abc"},
         {"Score abc", "[Player1]\nPlayerName=-5\nScore=abc\n", 100, "-5"},
     };
@@ -471,7 +468,8 @@ TEST_F(RegIniFileTest, DamagedLinesLoseOnlyWhatTheyHold) {
         settings.WriteFile(c.file);
         const TRegIniFile reg;
         EXPECT_EQ(reg.ReadInteger("Player1", "Score", 100), c.score) << c.label;
-        EXPECT_EQ(reg.ReadString("Player1", "PlayerName", "Quillo!"), c.name) << c.label;
+        EXPECT_EQ(Units(reg.ReadString("Player1", "PlayerName", "Quillo!")), Units(c.name))
+            << c.label;
     }
 }
 
@@ -532,7 +530,7 @@ TEST_F(RegIniFileTest, UnwritablePlaceFailsNamingTheFirstChange) {
     struct Case {
         const char* label;
         std::function<void(TRegIniFile&)> changes;
-        QString error;
+        std::string error;
     };
     const std::vector<Case> cases = {
         {"values",
@@ -596,32 +594,50 @@ public:
 
 private:
     rlimit FPrevious{};
-    sighandler_t FPreviousHandler = SIG_DFL;
+    void (*FPreviousHandler)(int) = SIG_DFL;
 };
 
-constexpr rlim_t kLimit = 64 * 1024;
-const QString kTooBig(200000, u'x');
+const QString kBig(200000, u'x');
 
-TEST_F(RegIniFileTest, FailedSaveLeavesThePreviousFileWholeAndIsTriedAgain) {
+TEST_F(RegIniFileTest, FailedSaveLeavesThePreviousFileWhole) {
     const QByteArray good = "[Player1]\nPlayerName=Ann\nScore=5\n";
     settings.WriteFile(good);
-    TRegIniFile reg;
-    reg.WriteInteger("Player1", "Score", 6);
-    reg.UpdateFile();
-    const QByteArray saved = settings.ReadFile();
-    EXPECT_EQ(saved, "[Player1]\nPlayerName=Ann\nScore=6\n");
-    reg.WriteString("Player1", "When", kTooBig);
     {
-        FileSizeLimit limit(kLimit);
+        TRegIniFile reg;
+        reg.WriteString("Player1", "When", "1-Jan-2020");
+        reg.WriteInteger("Player1", "Score", 6);
+        {
+            FileSizeLimit nothing(0);
+            EXPECT_EQ(ErrorOf([&] { reg.UpdateFile(); }), "Failed to set data for 'When'");
+        }
+        EXPECT_EQ(settings.ReadFile(), good);
+        EXPECT_THAT(
+            QDir(QFileInfo(settings.FilePath()).path()).entryList(QDir::Files | QDir::Hidden),
+            ::testing::ElementsAre("Tumbix.conf"));
+        // Spent, even though saving would work now.
         EXPECT_EQ(ErrorOf([&] { reg.UpdateFile(); }), "Failed to set data for 'When'");
     }
-    EXPECT_EQ(settings.ReadFile(), saved);
-    EXPECT_THAT(QDir(QFileInfo(settings.FilePath()).path()).entryList(QDir::Files | QDir::Hidden),
-                ::testing::ElementsAre("Tumbix.conf"));
-    // Without the limit the pending change is saved.
-    EXPECT_EQ(ErrorOf([&] { reg.UpdateFile(); }), kNoError);
-    settings.Touch();
-    EXPECT_EQ(TRegIniFile().ReadString("Player1", "When", ""), kTooBig);
+    // The next object of the process still sees the unsaved changes and saves them with its own.
+    TRegIniFile next;
+    EXPECT_EQ(next.ReadInteger("Player1", "Score", 100), 6);
+    next.WriteString("Player2", "PlayerName", "Bob");
+    next.UpdateFile();
+    EXPECT_EQ(settings.ReadFile(),
+              "[Player1]\nPlayerName=Ann\nScore=6\nWhen=1-Jan-2020\n\n[Player2]\nPlayerName=Bob\n");
+}
+
+TEST_F(RegIniFileTest, SaveCutShortIsReported) {
+    settings.WriteFile("[Player1]\nPlayerName=Ann\n");
+    {
+        TRegIniFile reg;
+        reg.WriteString("Player1", "When", kBig);
+        FileSizeLimit limit(64 * 1024);
+        EXPECT_EQ(ErrorOf([&] { reg.UpdateFile(); }), "Failed to set data for 'When'");
+    }
+    // Qt has put the shortened file in place of the old one: that is what is read now.
+    const TRegIniFile reg;
+    EXPECT_EQ(reg.ReadString("Player1", "PlayerName", ""), "Ann");
+    EXPECT_LT(reg.ReadString("Player1", "When", "").size(), kBig.size());
 }
 
 TEST_F(RegIniFileTest, DamagedFileDoesNotHideAFailedSave) {
@@ -629,11 +645,11 @@ TEST_F(RegIniFileTest, DamagedFileDoesNotHideAFailedSave) {
     const QByteArray damaged = Garbage(1024) + "\n[Player1]\nScore=5\n";
     settings.WriteFile(damaged);
     TRegIniFile reg;
-    EXPECT_EQ(reg.ReadInteger("Player1", "Score", 100), 5);
-    reg.WriteString("Player1", "PlayerName", kTooBig);
+    EXPECT_FALSE(reg.KeyExists("RegCleared"));  // reads the whole file
+    reg.WriteInteger("Player1", "Score", 6);
     {
-        FileSizeLimit limit(kLimit);
-        EXPECT_EQ(ErrorOf([&] { reg.UpdateFile(); }), "Failed to set data for 'PlayerName'");
+        FileSizeLimit nothing(0);
+        EXPECT_EQ(ErrorOf([&] { reg.UpdateFile(); }), "Failed to set data for 'Score'");
     }
     EXPECT_EQ(settings.ReadFile(), damaged);
 }

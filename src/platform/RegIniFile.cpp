@@ -1,9 +1,12 @@
 #include "platform/RegIniFile.h"
 
+#include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QVariant>
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -115,6 +118,44 @@ std::optional<int> ParsedInteger(QStringView text) {
         }
     }
     return int(negative ? -magnitude : magnitude);
+}
+
+QSettings::SettingsMap Contents(const QSettings& settings) {
+    QSettings::SettingsMap contents;
+    for (const QString& key : settings.allKeys()) {
+        contents.insert(key, settings.value(key));
+    }
+    return contents;
+}
+
+// Text under a section and a name of plain characters, as the program writes. Entries of a damaged
+// file need not survive Qt's writing and reading unchanged, so a save is not judged by them.
+bool OurKind(const QString& key, const QVariant& value) {
+    return value.typeId() == QMetaType::QString &&
+           std::all_of(key.cbegin(), key.cend(), [](QChar c) {
+               return c.unicode() < 0x80 &&
+                      (c.isLetterOrNumber() || c == u'/' || c == u'_' || c == u'-' || c == u'.');
+           });
+}
+
+// Qt takes a file cut short by a failed write (a full disk) for saved, and answers from its copy in
+// memory while the file keeps the size and time it left. Moving the time on makes it read the
+// file again.
+bool ReadsBack(const QString& fileName, const QSettings::SettingsMap& intended) {
+    if (QFile file(fileName); file.exists()) {
+        const QDateTime written = QFileInfo(fileName).lastModified();
+        if (!file.open(QIODevice::ReadOnly) ||
+            !file.setFileTime(written.addMSecs(1), QFileDevice::FileModificationTime)) {
+            return false;
+        }
+    }
+    const QSettings saved(fileName, QSettings::IniFormat);
+    for (auto entry = intended.cbegin(); entry != intended.cend(); ++entry) {
+        if (OurKind(entry.key(), entry.value()) && saved.value(entry.key()) != entry.value()) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool IsRegistry([[maybe_unused]] const QSettings& settings) {
@@ -259,16 +300,20 @@ void TRegIniFile::CreateKey(const QString& name) {
 
 bool TRegIniFile::Saved() {
     FSettings->sync();
-    const QSettings::Status status = FSettings->status();
-    if (status == QSettings::NoError || IsRegistry(*FSettings)) {
-        return status != QSettings::AccessError;
+    if (IsRegistry(*FSettings)) {
+        return FSettings->status() != QSettings::AccessError;
     }
-    // The status keeps the first error of the object's life, which may be the parse error of a
-    // damaged file read before. A fresh object on the file tries again whatever is still unsaved
-    // and reports only that.
-    QSettings probe(FSettings->fileName(), QSettings::IniFormat);
-    probe.sync();
-    return probe.status() != QSettings::AccessError;
+    if (FSettings->status() != QSettings::NoError) {
+        // The status keeps the first error of the object's life, which may be the parse error of a
+        // damaged file read before. A fresh object on the file tries again whatever is still
+        // unsaved and reports only that.
+        QSettings retry(FSettings->fileName(), QSettings::IniFormat);
+        retry.sync();
+        if (retry.status() == QSettings::AccessError) {
+            return false;
+        }
+    }
+    return ReadsBack(FSettings->fileName(), Contents(*FSettings));
 }
 
 void TRegIniFile::UpdateFile() {
@@ -279,7 +324,8 @@ void TRegIniFile::UpdateFile() {
         }
         return;
     }
-    if (!FCanSave || !Saved()) {
+    if (FFailed || !FCanSave || !Saved()) {
+        FFailed = true;
         throw ERegistryException(FUnsavedError);
     }
     FUnsavedError.clear();

@@ -19,9 +19,7 @@ public:
 //
 // One object serves one operation: create it, read and change, call UpdateFile, let it go.
 // Changes are kept in memory and saved by UpdateFile, which raises when they could not be saved;
-// the destructor saves what is still unsaved too, but silently, since it must not throw. A file is
-// saved whole or not at all (a new file replaces the old one), so a failed save leaves the
-// previous file as it was.
+// the destructor saves what is still unsaved too, but silently, since it must not throw.
 //
 // A damaged file yields what can be read; what cannot reads as missing. Where the file should be
 // there may be something that is not a file (a directory, a pipe): then every value reads as
@@ -57,10 +55,17 @@ public:
     // registry.
     void CreateKey(const QString& name);
 
-    // Saves the changes made so far. When they could not be saved raises "Failed to set data for
-    // 'name'" or "Failed to create key name", naming the first change since the last save (as a
-    // store that saves each change at once would have failed there). The changes that failed stay
-    // pending for this process and are tried again by the next save.
+    // Saves the changes made so far and checks that the file reads back as saved. When it does not
+    // raises "Failed to set data for 'name'" or "Failed to create key name", naming the first
+    // change since the last save (where a store that saves each change at once would have failed),
+    // and the object is spent: every later UpdateFile raises the same. Erasures alone report no
+    // failure, as in the registry.
+    //
+    // A new file replaces the old one, so a save that fails to start or to write anything leaves
+    // the old file as it was; Qt keeps the unsaved changes in its copy of the file for this
+    // process, where later objects see them and save them with their own. A save cut short (a full
+    // disk) is committed by Qt as it stands; it is reported, and what the file then holds is what
+    // later objects read.
     void UpdateFile();
 
     // The file behind the store; empty when it is the Windows registry.
@@ -76,6 +81,7 @@ private:
     // section moves its group cursor.
     mutable std::optional<QSettings> FSettings;
     bool FCanSave = false;
+    bool FFailed = false;
     QString FUnsavedError;  // the message for the first change not yet saved
 };
 

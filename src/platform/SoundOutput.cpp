@@ -20,6 +20,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <thread>
 #include <utility>
 
 #include "platform/WaveImage.h"
@@ -37,6 +38,10 @@ using namespace std::chrono_literals;
 constexpr auto kGrace = 3s;
 // How soon the end of a pass is looked at again when the device is behind.
 constexpr auto kRecheck = 10ms;
+// Qt 6.4 drops its PulseAudio connection at exit without holding the lock of the connection's
+// thread; if the server is still telling it about a stream that just closed, the two collide and
+// libpulse aborts. Pausing this long after our last stream has gone lets that traffic settle.
+constexpr auto kSettleBeforeExit = 200ms;
 // A converted copy larger than this is not worth the memory: such a sound is refused.
 constexpr qsizetype kMaxConvertedBytes = qsizetype{1} << 30;
 
@@ -313,6 +318,7 @@ struct Output {
     SoundHook hook;
     std::unique_ptr<OutputThread> thread;
     std::uint64_t requests = 0;
+    bool played = false;  // a stream has been opened on the server
 };
 
 Output& TheOutput() {
@@ -326,13 +332,19 @@ SoundHook CurrentHook() {
     return output.hook;
 }
 
-// Runs as the application object is destroyed: the thread and its sink must not outlive it. The
-// thread is joined outside the lock.
+// Runs as the application object is destroyed: the thread and its sink must not outlive it.
 void ShutDownOutput() {
-    std::unique_ptr<OutputThread> thread;
-    Output& output = TheOutput();
-    const std::lock_guard lock(output.mutex);
-    thread = std::move(output.thread);
+    bool played = false;
+    {
+        std::unique_ptr<OutputThread> thread;
+        Output& output = TheOutput();
+        const std::lock_guard lock(output.mutex);
+        thread = std::move(output.thread);
+        played = std::exchange(output.played, false);
+    }  // joined here, outside the lock
+    if (played) {
+        std::this_thread::sleep_for(kSettleBeforeExit);
+    }
 }
 
 OutputThread& StartedOutput() {
@@ -344,6 +356,12 @@ OutputThread& StartedOutput() {
         qAddPostRoutine(ShutDownOutput);
     }
     return *output.thread;
+}
+
+void MarkPlayed() {
+    Output& output = TheOutput();
+    const std::lock_guard lock(output.mutex);
+    output.played = true;
 }
 
 }  // namespace
@@ -369,6 +387,7 @@ bool PlayWaveImage(QByteArrayView image, unsigned flags) {
     if (ticket == 0) {
         return false;
     }
+    MarkPlayed();
     if ((flags & SND_ASYNC) == 0) {
         // Looped and synchronous would never return: the caller gets back control after the first
         // pass, and the loop goes on until the next request.

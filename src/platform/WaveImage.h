@@ -19,7 +19,9 @@ struct WaveImage {
 };
 
 // Reads a complete wave file held in memory. Returns nothing for anything but valid PCM of the
-// kinds above; never reads outside the given bytes, whatever the sizes in its headers claim.
+// kinds above (the extensible format counts when its sub-format is PCM with every bit valid);
+// never reads outside the given bytes, whatever the sizes in its headers claim: sizes past the end
+// are cut to what is there.
 std::optional<WaveImage> ParseWaveImage(QByteArrayView bytes);
 
 }  // namespace platform

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QThread>
 #include <QtEndian>
 #include <chrono>
 #include <condition_variable>
@@ -18,9 +19,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <stop_token>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/SoundOutput.h"
@@ -128,7 +127,11 @@ QByteArray Silence() {
 // while the test's thread is held by a synchronous play, so the pipe never fills up.
 class Recorder {
 public:
-    Recorder() : reader_([this](std::stop_token stop) { Read(stop); }) {}
+    Recorder() : reader_(QThread::create([this] { Read(); })) { reader_->start(); }
+    ~Recorder() {
+        reader_->requestInterruption();
+        reader_->wait();
+    }
 
     // The stream is live once its first bytes arrive.
     bool WaitUntilLive() { return RecordUntil(1); }
@@ -153,13 +156,15 @@ public:
     }
 
 private:
-    void Read(const std::stop_token& stop) {
+    // On the reader thread.
+    void Read() {
         QProcess parec;
         parec.start(QStringLiteral("parec"),
                     {"--raw", "--format=s16le", "--channels=1", "--rate=11025", "--latency-msec=10",
                      "-d", "tumbix_null.monitor"});
         parec.waitForStarted(10000);
-        while (!stop.stop_requested() && parec.state() == QProcess::Running) {
+        while (!QThread::currentThread()->isInterruptionRequested() &&
+               parec.state() == QProcess::Running) {
             if (parec.waitForReadyRead(50)) {
                 const QByteArray chunk = parec.readAllStandardOutput();
                 const std::lock_guard lock(mutex_);
@@ -178,7 +183,7 @@ private:
     std::condition_variable arrived_;
     QByteArray bytes_;
     bool ended_ = false;
-    std::jthread reader_;  // last: stops and joins before the rest goes
+    const std::unique_ptr<QThread> reader_;
 };
 
 class SoundDevice : public ::testing::Test {
@@ -340,7 +345,7 @@ void ExpectChildPassed(const char* test, const QProcessEnvironment& environment)
     EXPECT_THAT(output.toStdString(), testing::HasSubstr("[  PASSED  ] 1 test"));
 }
 
-TEST(SoundDeviceProcess, FirstRequestOpensTheDeviceLaterOnesAreQuick) {
+TEST(SoundDeviceProcess, FirstAndLaterRequestsInAFreshProcess) {
     ExpectChildPassed("SoundDeviceChild.DISABLED_FirstAndLaterRequests",
                       QProcessEnvironment::systemEnvironment());
 }
@@ -356,7 +361,8 @@ double MsSince(const QElapsedTimer& timer) {
     return timer.nsecsElapsed() / 1e6;
 }
 
-// Only meaningful as the first thing a process does: run through SoundDeviceProcess.
+// Only meaningful as the first thing a process does: run through SoundDeviceProcess. The times
+// are printed for the record, not checked.
 TEST(SoundDeviceChild, DISABLED_FirstAndLaterRequests) {
     ASSERT_EQ(SoundOutputRequestCount(), 0u);
     const QByteArray whoosh = Load(":/assets/WHOOSH.WAV").image;

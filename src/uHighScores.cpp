@@ -1,0 +1,230 @@
+#include "uHighScores.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+
+#include "platform/RzButton.h"
+#include "platform/RzColors.h"
+#include "platform/RzPageControl.h"
+#include "uMain.h"
+
+namespace {
+QFont SansSerif(bool bold = false) {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    font.setBold(bold);
+    return font;
+}
+
+void SetTextColor(QLabel* label, const QColor& color) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+}
+
+QLabel* AddLabel(QWidget* parent, const QString& name, const QRect& place,
+                 Qt::Alignment alignment) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setGeometry(place);
+    label->setAlignment(alignment | Qt::AlignTop);
+    // Names are shown as typed, never as markup.
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(false);
+    return label;
+}
+
+// A bevel shaped as its top line: a shadow line with a highlight line below it.
+class TBevel : public QFrame {
+public:
+    using QFrame::QFrame;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::Dark));
+        painter.drawLine(0, 0, width() - 1, 0);
+        painter.setPen(palette().color(QPalette::Light));
+        painter.drawLine(0, 1, width() - 1, 1);
+    }
+};
+
+constexpr int kRowTop = 48;
+constexpr int kRowStep = 16;
+}  // namespace
+
+TfrmScoreBoard::TfrmScoreBoard(TfrmMain* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("frmScoreBoard"));
+    setWindowTitle(QStringLiteral("Tumbix! - High Score Tables"));
+    setFont(SansSerif());
+    setFixedSize(424, 293);
+
+    RzPageControl1 = new TRzPageControl(this);
+    RzPageControl1->setObjectName(QStringLiteral("RzPageControl1"));
+    RzPageControl1->setGeometry(4, 4, 417, 253);
+
+    const struct {
+        TRzTabSheet*& sheet;
+        const char* sheetName;
+        const char* caption;
+        QGroupBox*& box;
+        const char* boxName;
+        const char* boxCaption;
+        QLabel*& nameHeading;
+        const char* nameHeadingName;
+        QLabel*& dateHeading;
+        const char* dateHeadingName;
+        QLabel*& scoreHeading;
+        const char* scoreHeadingName;
+        QFrame*& bevel;
+        const char* bevelName;
+        Column& names;
+        Column& dates;
+        Column& scores;
+        const char* rowPrefix;
+    } pages[] = {
+        {TabSheet1, "TabSheet1", "Beginner", grbBeginner, "grbBeginner",
+         "Top Ten Tumbixers - Beginner Level:", Label3, "Label3", Label27, "Label27", Label6,
+         "Label6", Bevel2, "Bevel2", lblBegin, lblBeginDate, lblBeginScore, "lblBegin"},
+        {TabSheet2, "TabSheet2", "Intermediate", grpbIntermediate, "grpbIntermediate",
+         "Top Ten Tumbixers - Intermediate Level:", Label1, "Label1", Label56, "Label56", Label2,
+         "Label2", Bevel1, "Bevel1", lblInter, lblInterDate, lblInterScore, "lblInter"},
+        {TabSheet3, "TabSheet3", "Expert", grbExpert, "grbExpert",
+         "Top Ten Tumbixers - Expert Level:", Label67, "Label67", Label89, "Label89", Label68,
+         "Label68", Bevel3, "Bevel3", lblExpert, lblExpertDate, lblExpertScore, "lblExpert"},
+    };
+    QFont bold = SansSerif(true);
+    for (const auto& page : pages) {
+        page.sheet = RzPageControl1->AddPage(QLatin1String(page.caption));
+        page.sheet->setObjectName(QLatin1String(page.sheetName));
+
+        page.box = new QGroupBox(QLatin1String(page.boxCaption), page.sheet);
+        page.box->setObjectName(QLatin1String(page.boxName));
+        page.box->setGeometry(6, 9, 401, 217);
+
+        const struct {
+            QLabel*& label;
+            const char* name;
+            const char* text;
+            QRect place;
+            Qt::Alignment alignment;
+        } headings[] = {
+            {page.nameHeading, page.nameHeadingName, "Name", {16, 24, 33, 13}, Qt::AlignLeft},
+            {page.dateHeading, page.dateHeadingName, "Date", {216, 24, 28, 13}, Qt::AlignLeft},
+            {page.scoreHeading,
+             page.scoreHeadingName,
+             "Score",
+             {292, 24, 34, 13},
+             Qt::AlignHCenter},
+        };
+        for (const auto& heading : headings) {
+            heading.label =
+                AddLabel(page.box, QLatin1String(heading.name), heading.place, heading.alignment);
+            heading.label->setText(QLatin1String(heading.text));
+            heading.label->setFont(bold);
+        }
+
+        page.bevel = new TBevel(page.box);
+        page.bevel->setObjectName(QLatin1String(page.bevelName));
+        page.bevel->setGeometry(16, 40, 377, 9);
+
+        const QString prefix = QLatin1String(page.rowPrefix);
+        for (int row = 1; row <= 10; ++row) {
+            const QString digits = QStringLiteral("%1").arg(row, 2, 10, QLatin1Char('0'));
+            const int top = kRowTop + kRowStep * (row - 1);
+            QLabel* const name =
+                AddLabel(page.box, prefix + digits, {16, top, 165, 13}, Qt::AlignLeft);
+            QLabel* const date = AddLabel(page.box, prefix + QStringLiteral("Date") + digits,
+                                          {188, top, 85, 13}, Qt::AlignHCenter);
+            QLabel* const score = AddLabel(page.box, prefix + QStringLiteral("Score") + digits,
+                                           {292, top, 50, 13}, Qt::AlignHCenter);
+            page.names[row - 1] = name;
+            page.dates[row - 1] = date;
+            page.scores[row - 1] = score;
+            // The podium in navy, the winner in bold; from row 5 on only the dates have a colour
+            // of their own, the names and scores follow the dialog's window text.
+            if (row == 1) {
+                for (QLabel* label : {name, date, score}) {
+                    label->setFont(bold);
+                }
+            }
+            if (row <= 3) {
+                for (QLabel* label : {name, date, score}) {
+                    SetTextColor(label, rz::clNavy);
+                }
+            } else if (row == 4) {
+                for (QLabel* label : {name, date, score}) {
+                    SetTextColor(label, rz::clBlack);
+                }
+            } else {
+                SetTextColor(date, rz::clBlack);
+            }
+        }
+    }
+
+    OKBtn = new TRzButton(QStringLiteral("OK"), this);
+    OKBtn->setObjectName(QStringLiteral("OKBtn"));
+    OKBtn->setGeometry(175, 264, 75, 25);
+    OKBtn->SetDefault(true);
+    OKBtn->SetModalResult(mrOk);
+    OKBtn->SetShowFocusRect(true);
+    connect(OKBtn, &TRzButton::Click, this, [this] { OkBtnClick(OKBtn); });
+
+    FormCreate(this);
+}
+
+TfrmMain* TfrmScoreBoard::Owner() const {
+    return static_cast<TfrmMain*>(parentWidget());
+}
+
+void TfrmScoreBoard::FormCreate(QObject*) {
+    const std::array<const Column*, 3> names = {&lblBegin, &lblInter, &lblExpert};
+    const std::array<const Column*, 3> dates = {&lblBeginDate, &lblInterDate, &lblExpertDate};
+    const std::array<const Column*, 3> scores = {&lblBeginScore, &lblInterScore, &lblExpertScore};
+    const auto& best = Owner()->FBest;
+    for (int page = 0; page < 3; ++page) {
+        for (int row = 0; row < 10; ++row) {
+            const TBestplayer& entry = best[10 * page + row];
+            (*names[page])[row]->setText(entry.PlayerName);
+            (*dates[page])[row]->setText(entry.When);
+            (*scores[page])[row]->setText(QString::number(entry.Score));
+        }
+    }
+}
+
+void TfrmScoreBoard::FormActivate(QObject*) {
+    RzPageControl1->SetActivePageIndex(Owner()->FLevel - 1);
+}
+
+void TfrmScoreBoard::OkBtnClick(QObject*) {
+    close();
+}
+
+// A modal dialog becomes active as it opens; that is when its page is chosen, before it is drawn.
+void TfrmScoreBoard::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (event->spontaneous()) {
+        return;
+    }
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() -
+             QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+    }
+    FormActivate(this);
+}
+
+// Without a cancel button Esc closes nothing.
+void TfrmScoreBoard::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

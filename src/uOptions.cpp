@@ -1,0 +1,198 @@
+#include "uOptions.h"
+
+#include <QGuiApplication>
+#include <QResizeEvent>
+#include <QScreen>
+
+#include "platform/MessageDlg.h"
+#include "platform/RzButton.h"
+#include "platform/RzCheckBox.h"
+#include "platform/RzColors.h"
+#include "platform/RzGroupBox.h"
+#include "platform/RzLabel.h"
+#include "platform/RzSpinner.h"
+#include "platform/RzTrackBar.h"
+#include "uMain.h"
+
+namespace {
+const QString kNewGameQuestion = QStringLiteral(
+    "You've changed the options in the middle of a game.\n\rDo you want to start a new game and "
+    "lose your current score?");
+
+// The track bar's positions, from the bottom.
+constexpr int kNever = 0;
+constexpr int kRare = 1;
+constexpr int kFrequent = 2;
+constexpr int kRareThreshold = 97;
+constexpr int kFrequentThreshold = 94;
+
+constexpr int kDesignWidth = 222;
+constexpr int kDesignHeight = 154;
+constexpr int kButtonLeft = 145;
+constexpr int kOkTop = 96;
+constexpr int kCancelTop = 124;
+
+QFont SansSerif() {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    return font;
+}
+
+TRzGroupBox* AddGroupBox(QWidget* parent, const char* name, const QString& caption,
+                         const QRect& place) {
+    auto* box = new TRzGroupBox(caption, parent);
+    box->setObjectName(QLatin1String(name));
+    box->setGeometry(place);
+    box->SetCaptionColor(rz::clMaroon);
+    box->SetCaptionBold(true);
+    return box;
+}
+
+TRzLabel* AddLabel(QWidget* parent, const char* name, const QString& caption, QPoint at) {
+    auto* label = new TRzLabel(caption, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setFont(SansSerif());
+    label->SetFontColor(rz::clBlack);
+    label->move(at);
+    label->adjustSize();
+    return label;
+}
+
+TRzButton* AddButton(QWidget* parent, const char* name, const QString& caption, int top,
+                     int modalResult) {
+    auto* button = new TRzButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(kButtonLeft, top, 75, 25);
+    button->SetModalResult(modalResult);
+    button->SetShowFocusRect(false);
+    return button;
+}
+}  // namespace
+
+TfrmOptions::TfrmOptions(TfrmMain* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                         Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("frmOptions"));
+    setWindowTitle(QStringLiteral("Options"));
+    setFont(SansSerif());
+    resize(kDesignWidth, kDesignHeight);
+
+    RzGroupBox2 = AddGroupBox(this, "RzGroupBox2", QStringLiteral("General"), {4, 4, 213, 69});
+
+    chkEnableSound = new TRzCheckBox(QStringLiteral("Enable Sound"), RzGroupBox2);
+    chkEnableSound->setObjectName(QStringLiteral("chkEnableSound"));
+    chkEnableSound->setGeometry(8, 16, 109, 17);
+    chkEnableSound->setFont(SansSerif());
+    QPalette black = chkEnableSound->palette();
+    black.setColor(QPalette::WindowText, rz::clBlack);
+    chkEnableSound->setPalette(black);
+    chkEnableSound->SetFrameColor(rz::kCheckFrame);
+    chkEnableSound->SetHighlightColor(rz::kCheckHighlight);
+    chkEnableSound->SetHotTrackColor(rz::kHotTrack);
+    chkEnableSound->setChecked(true);
+
+    RzSpinner1 = new TRzSpinner(RzGroupBox2);
+    RzSpinner1->setObjectName(QStringLiteral("RzSpinner1"));
+    RzSpinner1->SetMin(4);
+    RzSpinner1->SetMax(7);
+    RzSpinner1->SetIncrement(1);
+    RzSpinner1->SetValue(7);
+    RzSpinner1->move(8, 40);
+    RzSpinner1->resize(65, RzSpinner1->sizeHint().height());
+
+    RzLabel4 = AddLabel(RzGroupBox2, "RzLabel4", QStringLiteral("Number of colours"), {84, 42});
+
+    RzGroupBox1 = AddGroupBox(this, "RzGroupBox1", QStringLiteral("Magic Ball"), {4, 76, 133, 73});
+
+    RzTrackBar1 = new TRzTrackBar(RzGroupBox1);
+    RzTrackBar1->setObjectName(QStringLiteral("RzTrackBar1"));
+    RzTrackBar1->setGeometry(12, 16, 49, 53);
+    RzTrackBar1->SetMin(kNever);
+    RzTrackBar1->SetMax(kFrequent);
+    RzTrackBar1->SetPosition(kNever);
+
+    RzLabel3 = AddLabel(RzGroupBox1, "RzLabel3", QStringLiteral("Frequent"), {64, 20});
+    RzLabel2 = AddLabel(RzGroupBox1, "RzLabel2", QStringLiteral("Rare"), {64, 36});
+    RzLabel1 = AddLabel(RzGroupBox1, "RzLabel1", QStringLiteral("Never"), {64, 52});
+
+    btnOK = AddButton(this, "btnOK", QStringLiteral("OK"), kOkTop, mrOk);
+    btnOK->SetDefault(true);
+    connect(btnOK, &TRzButton::Click, this, [this] { btnOKClick(btnOK); });
+    btnCancel = AddButton(this, "btnCancel", QStringLiteral("Cancel"), kCancelTop, mrCancel);
+    btnCancel->SetCancel(true);
+
+    // Bound after the design values are set, as a form's handlers are after it is read.
+    connect(RzTrackBar1, &TRzTrackBar::Changed, this, [this] { RzTrackBar1Change(RzTrackBar1); });
+    connect(RzSpinner1, &TRzSpinner::Changed, this, [this] { RzTrackBar1Change(RzSpinner1); });
+}
+
+TfrmMain* TfrmOptions::Owner() const {
+    return static_cast<TfrmMain*>(parentWidget());
+}
+
+void TfrmOptions::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (event->spontaneous()) {
+        return;
+    }
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() -
+             QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+    }
+    FormShow(this);
+}
+
+// The buttons keep their distances to the right and bottom edges; the group boxes stay put.
+void TfrmOptions::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    const QSize size = event->size();
+    btnOK->move(size.width() - (kDesignWidth - kButtonLeft),
+                size.height() - (kDesignHeight - kOkTop));
+    btnCancel->move(size.width() - (kDesignWidth - kButtonLeft),
+                    size.height() - (kDesignHeight - kCancelTop));
+}
+
+void TfrmOptions::FormShow(QObject*) {
+    const TfrmMain* main = Owner();
+    FChanged = false;
+    chkEnableSound->setChecked(main->FSoundOn);
+    FLoading = true;
+    RzTrackBar1->SetPosition(!main->FMagicOn                      ? kNever
+                             : main->FMagicFreq == kRareThreshold ? kRare
+                                                                  : kFrequent);
+    // The spinner shows a number outside its range as the nearer bound.
+    RzSpinner1->SetValue(main->FNumColours);
+    FLoading = false;
+}
+
+void TfrmOptions::RzTrackBar1Change(QObject*) {
+    if (!FLoading) {
+        FChanged = true;
+    }
+}
+
+void TfrmOptions::btnOKClick(QObject*) {
+    TfrmMain* main = Owner();
+    main->FSoundOn = chkEnableSound->isChecked();
+    switch (RzTrackBar1->Position()) {
+        case kNever:
+            main->FMagicOn = false;
+            main->FMagicFreq = 0;
+            break;
+        case kRare:
+            main->FMagicOn = true;
+            main->FMagicFreq = kRareThreshold;
+            break;
+        default:
+            main->FMagicOn = true;
+            main->FMagicFreq = kFrequentThreshold;
+            break;
+    }
+    main->FNumColours = RzSpinner1->Value();
+    if (FChanged && main->FBoard.FFreeCells != main->FCellCount &&
+        platform::MessageDlg(kNewGameQuestion, platform::TMsgDlgType::mtWarning,
+                             platform::mbYes | platform::mbNo) == platform::mrYes) {
+        main->NewGame();
+    }
+}

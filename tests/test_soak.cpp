@@ -1,0 +1,181 @@
+// Many seeded games, each played to a full board by random legal clicks through the real press
+// and release handlers, with the board invariants checked after every click.
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <random>
+
+#include "DistanceReference.h"
+#include "GameFixture.h"
+
+using game::Game;
+
+namespace {
+
+// Every level, magic off, rare and frequent, 4 to 7 colours: each of the 36 mixes at least once.
+constexpr int kGames = 60;
+
+struct Mix {
+    int side;
+    bool magic;
+    int magicFreq;
+    int colours;
+};
+
+Mix MixOf(int game) {
+    constexpr int kSides[] = {9, 11, 15};
+    constexpr int kMagicFreqs[] = {0, 97, 94};
+    const int freq = kMagicFreqs[(game / 3) % 3];
+    return {kSides[game % 3], freq != 0, freq, 4 + (game / 9) % 4};
+}
+
+// The balls that have an empty neighbour, so that a click on them and then on that neighbour is
+// a legal move.
+std::vector<int> MovableBalls(const TfrmMain& frm) {
+    std::vector<int> balls;
+    const auto& cells = frm.FBoard.FCells;
+    const auto empty = [&](int cell) { return cells[cell] == kEmpty; };
+    for (int cell = 0; cell < frm.FCellCount; ++cell) {
+        const int column = cell % frm.FCols;
+        if (cells[cell] >= 0 &&
+            ((column > 0 && empty(cell - 1)) || (column < frm.FCols - 1 && empty(cell + 1)) ||
+             (cell >= frm.FCols && empty(cell - frm.FCols)) ||
+             (cell < frm.FCellCount - frm.FCols && empty(cell + frm.FCols)))) {
+            balls.push_back(cell);
+        }
+    }
+    return balls;
+}
+
+// The longest run through `to` along any axis if the ball on `from` moved there, magic balls
+// counting as any colour: how the player tells a promising move.
+int RunAfterMove(const TfrmMain& frm, int from, int to) {
+    const auto& cells = frm.FBoard.FCells;
+    const int colour = cells[from];
+    const auto matches = [&](int cell) {
+        return cell != from && cells[cell] >= 0 &&
+               (cells[cell] == colour || cells[cell] == kMagic || colour == kMagic);
+    };
+    int longest = 0;
+    for (const auto& [dc, dr] : {std::pair{1, 0}, {0, 1}, {1, 1}, {1, -1}}) {
+        int run = 1;
+        for (const int sign : {-1, 1}) {
+            int column = to % frm.FCols + sign * dc;
+            int row = to / frm.FCols + sign * dr;
+            while (column >= 0 && column < frm.FCols && row >= 0 && row < frm.FRows &&
+                   matches(frm.CellIndex(column, row))) {
+                ++run;
+                column += sign * dc;
+                row += sign * dr;
+            }
+        }
+        longest = std::max(longest, run);
+    }
+    return longest;
+}
+
+TEST(Soak, SeededGamesPlayedToAFullBoardKeepTheInvariants) {
+    int totalTurns = 0;
+    int largestScore = 0;
+    int emptiedBoards = 0;
+    int grownGames = 0;
+    for (int game = 0; game < kGames; ++game) {
+        const Mix mix = MixOf(game);
+        SCOPED_TRACE(testing::Message()
+                     << "game " << game << ": " << mix.side << "x" << mix.side << ", magic "
+                     << mix.magicFreq << ", " << mix.colours << " colours");
+        Game g(mix.side, {.colours = mix.colours,
+                          .magic = mix.magic,
+                          .magicFreq = mix.magicFreq,
+                          .sound = game % 2 == 0});
+        g.keepScreens = false;
+        TfrmMain& frm = g.frm;
+        platform::SetRandSeed(static_cast<std::uint32_t>(7919 * game + 1));
+        std::mt19937 player(static_cast<std::uint32_t>(game));
+        const auto pick = [&](const std::vector<int>& from) {
+            return from[player() % from.size()];
+        };
+
+        // The New command.
+        frm.ResetGame();
+        frm.FillNextBalls();
+        frm.RedrawBoard();
+        ASSERT_TRUE(g.Invariants());
+        // A head start in some games: a random player scores too little to reach the scores at
+        // which new colours come in.
+        constexpr int kHeadStarts[] = {0, 0, 0, 480, 1480};
+        frm.FBoard.FScore += kHeadStarts[game % 5];
+
+        int turns = 0;
+        while (frm.FBoard.FFreeCells > 0) {
+            ASSERT_LT(turns, 10 * frm.FCellCount) << "the game does not end";
+            const std::vector<int> balls = MovableBalls(frm);
+            if (balls.empty()) {
+                // Lines took every ball away: no move is left until the next New.
+                ASSERT_EQ(frm.FBoard.FFreeCells, frm.FCellCount);
+                ++emptiedBoards;
+                break;
+            }
+            const int score = frm.FBoard.FScore;
+            const int colours = frm.FColours;
+
+            // Mostly the move that makes the longest run, so that lines, magic runs and new
+            // colours come up; otherwise any ball to any target it reaches.
+            const bool aim = player() % 4 != 0;
+            int ball = pick(balls);
+            int target = -1;
+            int best = 0;
+            for (const int candidate : aim ? balls : std::vector<int>{}) {
+                frm.ComputeDistances(candidate);
+                for (int cell = 0; cell < frm.FCellCount; ++cell) {
+                    if (frm.FDistance[cell] > 0 && frm.FDistance[cell] < 127) {
+                        if (const int run = RunAfterMove(frm, candidate, cell); run > best) {
+                            best = run;
+                            ball = candidate;
+                            target = cell;
+                        }
+                    }
+                }
+            }
+            g.Click(ball);
+            ASSERT_EQ(frm.FSelectedCell, ball);
+            ASSERT_TRUE(g.Invariants());
+            ASSERT_EQ(frm.FDistance, reference::Distances(frm.FBoard.FCells, frm.FCols, ball));
+            std::vector<int> targets;
+            for (int cell = 0; cell < frm.FCellCount; ++cell) {
+                if (frm.FDistance[cell] > 0 && frm.FDistance[cell] < 127) {
+                    targets.push_back(cell);
+                }
+            }
+            ASSERT_FALSE(targets.empty());
+            if (target < 0) {
+                target = pick(targets);
+            }
+            ASSERT_GT(std::count(targets.begin(), targets.end(), target), 0);
+            g.Click(target);
+            ++turns;
+
+            ASSERT_TRUE(g.Invariants());
+            ASSERT_EQ(frm.FSelectedCell, -1);
+            ASSERT_EQ(frm.FPressedCell, -1);
+            ASSERT_GE(frm.FBoard.FScore, score);
+            ASSERT_GE(frm.FColours, colours);
+            ASSERT_LE(frm.FColours, 7);
+        }
+        // A full board is ranked once, at the end of the turn that filled it.
+        EXPECT_EQ(g.messages.requests.size(), frm.FBoard.FFreeCells == 0 ? 1u : 0u);
+        EXPECT_TRUE(g.sounds.requests.empty() || frm.FSoundOn);
+        totalTurns += turns;
+        grownGames += frm.FColours > mix.colours;
+        largestScore = std::max(largestScore, frm.FBoard.FScore);
+    }
+    std::printf(
+        "[   soak   ] %d games, %d turns, largest score %d, %d with more colours, %d boards "
+        "emptied\n",
+        kGames, totalTurns, largestScore, grownGames, emptiedBoards);
+    EXPECT_GT(totalTurns, kGames);
+}
+
+}  // namespace

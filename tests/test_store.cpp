@@ -1,0 +1,467 @@
+// The settings store of the main window: what a run reads at start-up and writes at shutdown, the
+// one-time wipe, the errors and the loads they skip, and damaged or hostile settings files.
+
+#include <gmock/gmock.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Seams.h"
+#include "SettingsSeam.h"
+#include "platform/RegIniFile.h"
+#include "uMain.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+using Texts = std::map<std::string, std::string>;
+
+// The values of a settings file, "Section/Name" to the text exactly as the file holds it.
+Texts StoredTexts(const QByteArray& bytes) {
+    Texts texts;
+    std::string section;
+    for (const QByteArray& line : bytes.split('\n')) {
+        if (line.startsWith('[') && line.endsWith(']')) {
+            section = line.mid(1, line.size() - 2).toStdString();
+        } else if (const qsizetype equals = line.indexOf('='); equals > 0) {
+            texts[section + '/' + line.left(equals).toStdString()] =
+                line.mid(equals + 1).toStdString();
+        }
+    }
+    return texts;
+}
+
+// What a first run leaves: the marker, the options and all thirty entries at their defaults.
+Texts DefaultTexts() {
+    Texts texts = {{"RegCleared/Default", ""},
+                   {"Options/EnableSound", "1"},
+                   {"Options/EnableMagic", "0"},
+                   {"Options/MagicFreq", "0"},
+                   {"Options/NumbColours", "7"}};
+    for (int n = 1; n <= 30; ++n) {
+        const std::string section = "Player" + std::to_string(n);
+        texts[section + "/PlayerName"] = "Quillo!";
+        texts[section + "/When"] = "24-Apr-2003";
+        texts[section + "/Score"] = "100";
+    }
+    return texts;
+}
+
+// Bytes of every value in an order of their own, the same in every run.
+QByteArray Garbage(int size) {
+    QByteArray bytes;
+    quint32 state = 1903;
+    for (int i = 0; i < size; ++i) {
+        state = state * 1664525u + 1013904223u;
+        bytes += char(state >> 24);
+    }
+    return bytes;
+}
+
+const QByteArray kMarker = "[RegCleared]\nDefault=\n";
+
+struct Options {
+    bool sound;
+    bool magic;
+    int freq;
+    int colours;
+    bool operator==(const Options&) const = default;
+};
+
+void PrintTo(const Options& o, std::ostream* out) {
+    *out << "{sound " << o.sound << ", magic " << o.magic << ", freq " << o.freq << ", colours "
+         << o.colours << '}';
+}
+
+Options OptionsOf(const TfrmMain& frm) {
+    return {frm.FSoundOn, frm.FMagicOn, frm.FMagicFreq, frm.FNumColours};
+}
+
+constexpr Options kDefaultOptions{true, false, 0, 7};
+
+struct Entry {
+    std::string name;
+    std::string when;
+    qint32 score;
+    bool operator==(const Entry&) const = default;
+};
+
+void PrintTo(const Entry& e, std::ostream* out) {
+    *out << '{' << e.name.substr(0, 40) << (e.name.size() > 40 ? "..." : "") << ", " << e.when
+         << ", " << e.score << '}';
+}
+
+Entry EntryOf(const TfrmMain& frm, int n) {
+    const TBestplayer& best = frm.FBest[n - 1];
+    return {best.PlayerName.toStdString(), best.When.toStdString(), best.Score};
+}
+
+const Entry kDefaultEntry{"Quillo!", "24-Apr-2003", 100};
+
+class Store : public testing::Test {
+protected:
+    struct Messages {
+        std::vector<std::string> atStart;
+        std::vector<std::string> atShutdown;
+    };
+
+    // One run of the program's main window: start-up, what happens during it, shutdown. Returns
+    // the error messages shown at start-up and at shutdown.
+    Messages Run(const std::function<void(TfrmMain&)>& during = {}) {
+        Messages seen;
+        messages.requests.clear();
+        {
+            TfrmMain frm;
+            seen.atStart = Errors();
+            if (during) {
+                during(frm);
+            }
+            messages.requests.clear();
+        }
+        seen.atShutdown = Errors();
+        // The next run reads the file from disk, not from Qt's copy of it.
+        if (QFileInfo(settings.FilePath()).isFile()) {
+            settings.Touch();
+        }
+        return seen;
+    }
+
+    std::vector<std::string> Errors() {
+        std::vector<std::string> texts;
+        for (const platform::MessageRequest& request : messages.requests) {
+            EXPECT_EQ(request.type, platform::TMsgDlgType::mtError);
+            texts.push_back(request.text.toStdString());
+        }
+        messages.requests.clear();
+        return texts;
+    }
+
+    // The store cannot save, yet the file reads: the lock Qt saves under is taken by a directory.
+    void BlockSaving() { ASSERT_TRUE(QDir().mkpath(settings.FilePath() + ".lock")); }
+
+    TemporarySettings settings;
+    SoundRecorder sounds;
+    MessageRecorder messages;
+};
+
+// --- Round trip ---
+
+TEST_F(Store, FirstStartCreatesTheMarkerReadsEveryDefaultAndWritesThemAtShutdown) {
+    Texts atStart;
+    const Messages seen = Run([&](TfrmMain& frm) {
+        atStart = StoredTexts(settings.ReadFile());
+        for (int n = 1; n <= 30; ++n) {
+            EXPECT_EQ(EntryOf(frm, n), kDefaultEntry) << n;
+        }
+        EXPECT_EQ(OptionsOf(frm), kDefaultOptions);
+    });
+    EXPECT_THAT(seen.atStart, IsEmpty());
+    EXPECT_THAT(seen.atShutdown, IsEmpty());
+    EXPECT_EQ(atStart, (Texts{{"RegCleared/Default", ""}}));
+    EXPECT_EQ(StoredTexts(settings.ReadFile()), DefaultTexts());
+
+    // A run that changes nothing writes every value again with the same text.
+    const QByteArray first = settings.ReadFile();
+    EXPECT_THAT(Run().atShutdown, IsEmpty());
+    EXPECT_EQ(settings.ReadFile(), first);
+}
+
+TEST_F(Store, WhatARunLeavesTheNextReadsBackExactly) {
+    const std::vector<QString> names = {
+        QString(),
+        QStringLiteral("   "),
+        QStringLiteral(" Ann  Lee "),
+        QStringLiteral("Zoë Ångström 日本語 🎲"),
+        QStringLiteral("a=b; [c] \"d\" \\e #f, g"),
+        QStringLiteral("@ByteArray(x)"),
+        QStringLiteral("tab\tand\nnew line"),
+        QString(1 << 20, u'é'),
+    };
+    const Options options{false, true, 97, 5};
+    Run([&](TfrmMain& frm) {
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            frm.FBest[i] = {names[i], QStringLiteral("%1-May-2004").arg(i + 1), -5 + qint32(i)};
+        }
+        frm.FBest[29] = {QStringLiteral("Last"), QStringLiteral("31-Dec-2099"), 2147483647};
+        frm.FBest[28].Score = -2147483647 - 1;
+        frm.FSoundOn = options.sound;
+        frm.FMagicOn = options.magic;
+        frm.FMagicFreq = options.freq;
+        frm.FNumColours = options.colours;
+    });
+    const QByteArray written = settings.ReadFile();
+    const Texts texts = StoredTexts(written);
+    EXPECT_EQ(texts.at("Options/EnableSound"), "0");
+    EXPECT_EQ(texts.at("Options/EnableMagic"), "1");
+    EXPECT_EQ(texts.at("Options/MagicFreq"), "97");
+    EXPECT_EQ(texts.at("Options/NumbColours"), "5");
+    EXPECT_EQ(texts.at("Player1/Score"), "-5");
+    EXPECT_EQ(texts.at("Player30/Score"), "2147483647");
+    EXPECT_EQ(texts.at("Player29/Score"), "-2147483648");
+
+    const Messages seen = Run([&](TfrmMain& frm) {
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            EXPECT_EQ(frm.FBest[i].PlayerName, names[i]) << i;
+            EXPECT_EQ(frm.FBest[i].When, QStringLiteral("%1-May-2004").arg(i + 1));
+            EXPECT_EQ(frm.FBest[i].Score, -5 + qint32(i));
+        }
+        EXPECT_EQ(EntryOf(frm, 30), (Entry{"Last", "31-Dec-2099", 2147483647}));
+        EXPECT_EQ(frm.FBest[28].Score, -2147483647 - 1);
+        EXPECT_EQ(OptionsOf(frm), options);
+    });
+    EXPECT_THAT(seen.atStart, IsEmpty());
+    EXPECT_THAT(seen.atShutdown, IsEmpty());
+    EXPECT_EQ(settings.ReadFile(), written);
+}
+
+// --- The one-time wipe ---
+
+TEST_F(Store, StartWithoutTheMarkerErasesTheTablesOnceAndWithItNothing) {
+    const QByteArray stored =
+        "[Options]\nEnableSound=0\nNumbColours=5\n"
+        "[Player1]\nPlayerName=Ann\nScore=500\nWhen=1-Jan-2020\n"
+        "[Player30]\nPlayerName=Zed\nScore=7\nWhen=2-Feb-2021\n"
+        "[Player31]\nPlayerName=Extra\n";
+    for (const bool marked : {false, true}) {
+        SCOPED_TRACE(marked ? "with the marker" : "without the marker");
+        const QByteArray file = (marked ? kMarker : QByteArray()) + stored;
+        settings.WriteFile(file);
+        Texts atStart;
+        const Messages seen = Run([&](TfrmMain& frm) {
+            atStart = StoredTexts(settings.ReadFile());
+            EXPECT_EQ(EntryOf(frm, 1), (marked ? Entry{"Ann", "1-Jan-2020", 500} : kDefaultEntry));
+            EXPECT_EQ(EntryOf(frm, 30), (marked ? Entry{"Zed", "2-Feb-2021", 7} : kDefaultEntry));
+            EXPECT_EQ(EntryOf(frm, 2), kDefaultEntry);
+            EXPECT_EQ(OptionsOf(frm), (Options{false, false, 0, 5}));  // never erased
+        });
+        EXPECT_THAT(seen.atStart, IsEmpty());
+        Texts expected = StoredTexts(stored);
+        if (!marked) {
+            for (const char* erased : {"Player1/PlayerName", "Player1/Score", "Player1/When",
+                                       "Player30/PlayerName", "Player30/Score", "Player30/When"}) {
+                expected.erase(erased);
+            }
+        }
+        expected["RegCleared/Default"] = "";
+        EXPECT_EQ(atStart, expected);
+        // The marker stays for good: the next start erases nothing.
+        settings.WriteFile(settings.ReadFile() + "[Player2]\nPlayerName=Kept\n");
+        Run([](TfrmMain& frm) { EXPECT_EQ(frm.FBest[1].PlayerName, "Kept"); });
+    }
+}
+
+// --- Errors and the loads they skip ---
+
+TEST_F(Store, EachErrorIsShownAndSkipsTheLoadsAfterIt) {
+    const QByteArray options =
+        "[Options]\nEnableSound=0\nEnableMagic=1\nMagicFreq=97\nNumbColours=5\n";
+    const QByteArray players =
+        "[Player1]\nPlayerName=P1\nScore=901\nWhen=1-Jan-2001\n"
+        "[Player2]\nPlayerName=P2\nScore=902\nWhen=2-Jan-2001\n"
+        "[Player3]\nPlayerName=P3\nScore=903\nWhen=3-Jan-2001\n"
+        "[Player4]\nPlayerName=P4\nScore=904\nWhen=4-Jan-2001\n";
+    const QByteArray number = "@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)";
+    const Entry p1{"P1", "1-Jan-2001", 901};
+    const Entry p2{"P2", "2-Jan-2001", 902};
+    const Entry p4{"P4", "4-Jan-2001", 904};
+    const Options stored{false, true, 97, 5};
+    const struct {
+        const char* label;
+        QByteArray file;
+        bool blockSaving;
+        std::vector<std::string> atStart;
+        std::vector<std::string> atShutdown;
+        std::array<Entry, 4> entries;  // entries 1 to 4 as read
+        Options read;
+    } cases[] = {
+        {"a number for a score",
+         kMarker + options + QByteArray(players).replace("Score=903", "Score=" + number),
+         false,
+         {"Invalid data type for 'Score'"},
+         {},
+         {p1, p2, Entry{"P3", "24-Apr-2003", 100}, kDefaultEntry},
+         kDefaultOptions},
+        {"bytes for the first name",
+         kMarker + options +
+             QByteArray(players).replace("PlayerName=P1", "PlayerName=@ByteArray(P1)"),
+         false,
+         {"Invalid data type for 'PlayerName'"},
+         {},
+         {kDefaultEntry, kDefaultEntry, kDefaultEntry, kDefaultEntry},
+         kDefaultOptions},
+        {"a number for the magic threshold",
+         kMarker + QByteArray(options).replace("MagicFreq=97", "MagicFreq=" + number) + players,
+         false,
+         {"Invalid data type for 'MagicFreq'"},
+         {},
+         {p1, p2, Entry{"P3", "3-Jan-2001", 903}, p4},
+         {false, true, 0, 7}},
+        {"no marker and a place that cannot be saved",
+         options + players,
+         true,
+         {"Failed to create key RegCleared"},
+         {"Failed to set data for 'PlayerName'"},
+         {kDefaultEntry, kDefaultEntry, kDefaultEntry, kDefaultEntry},
+         kDefaultOptions},
+        {"a place that cannot be saved",
+         kMarker + options + players,
+         true,
+         {},
+         {"Failed to set data for 'PlayerName'"},
+         {p1, p2, Entry{"P3", "3-Jan-2001", 903}, p4},
+         stored},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        TemporarySettings own;
+        const auto written = [&] {
+            QFile file(own.FilePath());
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        own.WriteFile(c.file);
+        if (c.blockSaving) {
+            ASSERT_TRUE(QDir().mkpath(own.FilePath() + ".lock"));
+        }
+        messages.requests.clear();
+        std::vector<std::string> atStart;
+        {
+            TfrmMain frm;
+            atStart = Errors();
+            for (int n = 1; n <= 4; ++n) {
+                EXPECT_EQ(EntryOf(frm, n), c.entries[n - 1]) << n;
+            }
+            for (int n = 5; n <= 30; ++n) {
+                EXPECT_EQ(EntryOf(frm, n), kDefaultEntry) << n;
+            }
+            EXPECT_EQ(OptionsOf(frm), c.read);
+            frm.FNumColours = 6;  // a change that a failed save would have to report
+        }
+        EXPECT_EQ(atStart, c.atStart);
+        // One message at most at shutdown: a failed SaveRecords skips SaveOptions.
+        EXPECT_EQ(Errors(), c.atShutdown);
+        if (c.blockSaving) {
+            EXPECT_EQ(written(), c.file);
+        } else {
+            EXPECT_EQ(StoredTexts(written()).at("Options/NumbColours"), "6");
+        }
+    }
+}
+
+// --- Hostile files ---
+
+TEST_F(Store, DamagedOrHostileFilesNeverCrashAndYieldWhatCanBeRead) {
+    const QByteArray megabyteName(1 << 20, 'n');
+    const struct {
+        const char* label;
+        QByteArray file;  // empty with directory: a directory stands where the file should be
+        bool directory;
+        std::function<void(const TfrmMain&)> check;
+        std::vector<std::string> atStart = {};
+        std::vector<std::string> atShutdown = {};
+    } cases[] = {
+        {"binary garbage after the values",
+         kMarker + "[Player1]\nPlayerName=Ann\nScore=5\n" + Garbage(64 * 1024), false,
+         [](const TfrmMain& frm) {
+             EXPECT_EQ(EntryOf(frm, 1), (Entry{"Ann", "24-Apr-2003", 5}));
+         }},
+        {"binary garbage only", Garbage(64 * 1024), false,
+         [](const TfrmMain& frm) {
+             EXPECT_EQ(EntryOf(frm, 1), kDefaultEntry);
+             EXPECT_EQ(OptionsOf(frm), kDefaultOptions);
+         }},
+        {"scores that are no numbers",
+         kMarker + "[Player1]\nScore=abc\n[Player2]\nScore=-5\n[Player3]\nScore=\n"
+                   "[Player4]\nScore=5x\n[Player5]\nScore=99999999999\n",
+         false,
+         [](const TfrmMain& frm) {
+             EXPECT_EQ(frm.FBest[0].Score, 100);
+             EXPECT_EQ(frm.FBest[1].Score, -5);
+             EXPECT_EQ(frm.FBest[2].Score, 100);
+             EXPECT_EQ(frm.FBest[3].Score, 100);
+             EXPECT_EQ(frm.FBest[4].Score, 100);
+         }},
+        {"empty and missing names",
+         kMarker + "[Player1]\nPlayerName=\nScore=5\n[Player2]\nScore=6\n", false,
+         [](const TfrmMain& frm) {
+             EXPECT_EQ(EntryOf(frm, 1), (Entry{"", "24-Apr-2003", 5}));
+             EXPECT_EQ(EntryOf(frm, 2), (Entry{"Quillo!", "24-Apr-2003", 6}));
+         }},
+        {"flags that are no numbers", kMarker + "[Options]\nEnableSound=yes\nEnableMagic=yes\n",
+         false,
+         [](const TfrmMain& frm) {
+             EXPECT_TRUE(frm.FSoundOn);
+             EXPECT_FALSE(frm.FMagicOn);
+         }},
+        {"flags that are other numbers", kMarker + "[Options]\nEnableSound=2\nEnableMagic=-1\n",
+         false,
+         [](const TfrmMain& frm) {
+             EXPECT_TRUE(frm.FSoundOn);
+             EXPECT_TRUE(frm.FMagicOn);
+         }},
+        {"too many colours and an odd threshold",
+         kMarker + "[Options]\nNumbColours=12\nMagicFreq=50\n", false,
+         [](const TfrmMain& frm) {
+             EXPECT_EQ(frm.FNumColours, 7);
+             EXPECT_EQ(frm.FMagicFreq, 50);
+         }},
+        {"too few colours", kMarker + "[Options]\nNumbColours=-2147483648\n", false,
+         [](const TfrmMain& frm) { EXPECT_EQ(frm.FNumColours, 4); }},
+        {"a name of a megabyte", kMarker + "[Player7]\nPlayerName=" + megabyteName + "\nScore=7\n",
+         false,
+         [&](const TfrmMain& frm) {
+             EXPECT_EQ(frm.FBest[6].PlayerName, QString::fromLatin1(megabyteName));
+             EXPECT_EQ(frm.FBest[6].Score, 7);
+         }},
+        {"missing sections", kMarker + "[Player2]\nPlayerName=Two\n", false,
+         [](const TfrmMain& frm) {
+             EXPECT_EQ(EntryOf(frm, 1), kDefaultEntry);
+             EXPECT_EQ(EntryOf(frm, 2), (Entry{"Two", "24-Apr-2003", 100}));
+             EXPECT_EQ(OptionsOf(frm), kDefaultOptions);
+         }},
+        {"a directory where the file should be",
+         {},
+         true,
+         [](const TfrmMain& frm) {
+             EXPECT_EQ(EntryOf(frm, 1), kDefaultEntry);
+             EXPECT_EQ(OptionsOf(frm), kDefaultOptions);
+         },
+         {"Failed to create key RegCleared"},
+         {"Failed to set data for 'PlayerName'"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        TemporarySettings own;
+        if (c.directory) {
+            ASSERT_TRUE(QDir().mkpath(own.FilePath()));
+        } else {
+            own.WriteFile(c.file);
+        }
+        messages.requests.clear();
+        {
+            TfrmMain frm;
+            EXPECT_EQ(Errors(), c.atStart);
+            c.check(frm);
+            frm.ResetGame();  // the colours read reach a game
+            EXPECT_EQ(frm.FColours, frm.FNumColours);
+            EXPECT_GE(frm.FColours, 4);
+            EXPECT_LE(frm.FColours, 7);
+        }
+        EXPECT_EQ(Errors(), c.atShutdown);
+        if (!c.directory) {
+            // Every value is stored again, whatever the damage.
+            const Texts texts = StoredTexts(own.ReadFile());
+            for (const auto& [name, text] : DefaultTexts()) {
+                EXPECT_EQ(texts.count(name), 1u) << name;
+            }
+        }
+    }
+}
+
+}  // namespace

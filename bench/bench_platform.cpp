@@ -19,7 +19,8 @@ QByteArray Resource(const QString& name) {
 }
 
 void BM_DrawBallSprite(benchmark::State& state) {
-    const TImageList dots = TImageList::FromStrip(25, 25, ":/assets/imgDots.png", ":/assets/imgDots-mask.png");
+    const TImageList dots =
+        TImageList::FromStrip(25, 25, ":/assets/imgDots.png", ":/assets/imgDots-mask.png");
     QImage board(406, 406, QImage::Format_RGB32);
     board.fill(Qt::white);
     int index = 0;

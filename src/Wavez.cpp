@@ -29,7 +29,8 @@ Enum EnumFromIdent(const QByteArray& ident, const char* const (&names)[N]) {
 
 // What follows the last folder separator or drive colon.
 QString NamePart(const QString& path) {
-    const qsizetype cut = std::max({path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'), path.lastIndexOf(u':')});
+    const qsizetype cut =
+        std::max({path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'), path.lastIndexOf(u':')});
     return path.mid(cut + 1);
 }
 
@@ -48,7 +49,8 @@ void TWaveFile::DefineProperties(TFiler& filer) {
     TComponent::DefineProperties(filer);
     filer.DefineBinaryProperty(
         "Data", [this](QIODevice& stream) { ReadData(stream); },
-        [this](QIODevice& stream) { WriteData(stream); }, DataDiffersFromAncestor(filer.Ancestor()));
+        [this](QIODevice& stream) { WriteData(stream); },
+        DataDiffersFromAncestor(filer.Ancestor()));
 }
 
 bool TWaveFile::DataDiffersFromAncestor(const TComponent* ancestor) const {

@@ -11,6 +11,7 @@
 #include "platform/RzButton.h"
 #include "platform/RzColors.h"
 #include "platform/RzPageControl.h"
+#include "platform/Screen.h"
 #include "uMain.h"
 
 namespace {
@@ -213,10 +214,7 @@ void TfrmScoreBoard::showEvent(QShowEvent* event) {
     if (event->spontaneous()) {
         return;
     }
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() -
-             QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
-    }
+    platform::CentreOnScreen(*this);
     FormActivate(this);
 }
 

@@ -23,6 +23,7 @@
 #include "platform/Random.h"
 #include "platform/RzLabel.h"
 #include "platform/RzPanel.h"
+#include "platform/Screen.h"
 #include "uAbout.h"
 #include "uHighScores.h"
 #include "uOptions.h"
@@ -41,7 +42,8 @@ const QString kInstructions = QStringLiteral(
     "\n\r"
     "The game ends when the board is filled up. "
     "\n\r\n\r"
-    "There is a chance that a \"magic\" ball is dropped on the board; a greyish one with a question "
+    "There is a chance that a \"magic\" ball is dropped on the board; a greyish one with a "
+    "question "
     "mark. This ball can represent any color, and can help you out when you are in trouble."
     "\n\r\n\r"
     "You can move a ball by selecting the ball via a mouse click and then clicking on its "
@@ -184,7 +186,9 @@ void TfrmMain::CreateMenu() {
     connect(mnuGameExit, &QAction::triggered, this, [this] { mnuGameExitClick(mnuGameExit); });
 }
 
-TfrmMain::~TfrmMain() { FormDestroy(this); }
+TfrmMain::~TfrmMain() {
+    FormDestroy(this);
+}
 
 std::array<TBestplayer, 30> TfrmMain::DefaultTables() {
     std::array<TBestplayer, 30> tables;
@@ -236,9 +240,7 @@ void TfrmMain::SetClientSize(int width, int height) {
 void TfrmMain::showEvent(QShowEvent* event) {
     if (!FShown && !event->spontaneous()) {
         FShown = true;
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
-        }
+        platform::CentreOnScreen(*this);
     }
     QMainWindow::showEvent(event);
 }
@@ -249,7 +251,9 @@ void TfrmMain::mnuGameNewClick(QObject*) {
     RedrawBoard();
 }
 
-void TfrmMain::NewGame() { mnuGameNewClick(this); }
+void TfrmMain::NewGame() {
+    mnuGameNewClick(this);
+}
 
 void TfrmMain::mnuGameExpertClick(QObject* Sender) {
     auto* item = qobject_cast<QAction*>(Sender);
@@ -282,7 +286,9 @@ void TfrmMain::Options1Click(QObject*) {
     dialog.exec();
 }
 
-void TfrmMain::mnuGameExitClick(QObject*) { close(); }
+void TfrmMain::mnuGameExitClick(QObject*) {
+    close();
+}
 
 void TfrmMain::Timer1Timer(QObject*) {
     RzLabel1->SetBlinking(false);

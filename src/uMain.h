@@ -37,7 +37,8 @@ struct TBoard {
 };
 
 // What an entry of the tables holds until a player claims it.
-inline const TBestplayer kDefaultPlayer{QStringLiteral("Quillo!"), QStringLiteral("24-Apr-2003"), 100};
+inline const TBestplayer kDefaultPlayer{QStringLiteral("Quillo!"), QStringLiteral("24-Apr-2003"),
+                                        100};
 
 // The names of the levels 1 to 3 (index FLevel - 1).
 inline constexpr std::array<const char*, 3> LevelNames = {"Beginner", "Intermediate", "Expert"};
@@ -132,8 +133,10 @@ public:
     void MoveBall(int target);
 
     // The turn.
-    void pbGridMouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
-    void pbGridMouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void pbGridMouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
+                         int X, int Y);
+    void pbGridMouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,
+                       int Y);
     void CellClicked(int cell);
 
     // The board view (uMainView.cpp).

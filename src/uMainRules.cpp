@@ -24,7 +24,9 @@ constexpr int kBall = -1;  // the distance of a cell holding a ball
 // ---------------------------------------------------------------------------------------------
 // Board and game state
 
-void TfrmMain::SetCell(int index, int value) { FBoard.FCells[index] = static_cast<qint8>(value); }
+void TfrmMain::SetCell(int index, int value) {
+    FBoard.FCells[index] = static_cast<qint8>(value);
+}
 
 void TfrmMain::ResetGame() {
     for (int i = 0; i < FCellCount; ++i) {
@@ -103,7 +105,8 @@ int TfrmMain::ScanRun(int cell, qint8 step, bool remove) {
     }
     const Side fwd = walk(+step);
 
-    const bool split = magicStart && back.colour != kMagic && fwd.colour != kMagic && back.colour != fwd.colour;
+    const bool split =
+        magicStart && back.colour != kMagic && fwd.colour != kMagic && back.colour != fwd.colour;
     if (split) {
         if (fwd.balls >= back.balls) {
             FRunColour = fwd.colour;
@@ -168,7 +171,9 @@ void TfrmMain::StartBlinking() {
 
 namespace {
 // A new ball turns magic when magic balls are on and the draw beats the threshold.
-bool MagicTest(bool magicOn, int magicFreq) { return magicOn && platform::Random(100) > magicFreq; }
+bool MagicTest(bool magicOn, int magicFreq) {
+    return magicOn && platform::Random(100) > magicFreq;
+}
 }  // namespace
 
 void TfrmMain::FillNextBalls() {

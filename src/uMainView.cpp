@@ -8,9 +8,9 @@
 #include "uMain.h"
 
 namespace {
-constexpr int kPitch = 27;      // pixels from one cell to the next
-constexpr int kInterior = 26;   // the cell without its grid lines
-constexpr int kBallSide = 24;   // the ball square, 2 pixels inside the cell
+constexpr int kPitch = 27;     // pixels from one cell to the next
+constexpr int kInterior = 26;  // the cell without its grid lines
+constexpr int kBallSide = 24;  // the ball square, 2 pixels inside the cell
 constexpr int kSpriteSide = 25;
 constexpr QRgb kWhite = 0xFFFFFFFF;
 constexpr QRgb kBlack = 0xFF000000;
@@ -39,7 +39,8 @@ void TfrmMain::SetBoardSize(int n) {
     board.fill(kWhite);
     for (int y = 0; y < std::min(side, FBoardBitmap.height()); ++y) {
         const auto* from = reinterpret_cast<const QRgb*>(FBoardBitmap.constScanLine(y));
-        std::copy(from, from + std::min(side, FBoardBitmap.width()), reinterpret_cast<QRgb*>(board.scanLine(y)));
+        std::copy(from, from + std::min(side, FBoardBitmap.width()),
+                  reinterpret_cast<QRgb*>(board.scanLine(y)));
     }
     FBoardBitmap = board;
     FCols = n;
@@ -145,7 +146,9 @@ void TfrmMain::DrawPreview() {
     }
 }
 
-void TfrmMain::ShowScore() { RzLabel1->setText(QString::number(FBoard.FScore)); }
+void TfrmMain::ShowScore() {
+    RzLabel1->setText(QString::number(FBoard.FScore));
+}
 
 void TfrmMain::RefreshStatus() {
     ShowScore();

@@ -13,6 +13,7 @@
 #include "platform/RzButton.h"
 #include "platform/RzColors.h"
 #include "platform/RzPanel.h"
+#include "platform/Screen.h"
 #include "uMain.h"
 
 namespace {
@@ -93,9 +94,8 @@ void TfrmHighScore::showEvent(QShowEvent* event) {
     PlayerName->setFocus();
     QDialog::showEvent(event);
     // Centred on the screen, not on the main window.
-    if (const QScreen* screen = QGuiApplication::primaryScreen(); screen && !event->spontaneous()) {
-        move(screen->availableGeometry().center() -
-             QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+    if (!event->spontaneous()) {
+        platform::CentreOnScreen(*this);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "platform/RzLabel.h"
 #include "platform/RzSpinner.h"
 #include "platform/RzTrackBar.h"
+#include "platform/Screen.h"
 #include "uMain.h"
 
 namespace {
@@ -136,10 +137,7 @@ void TfrmOptions::showEvent(QShowEvent* event) {
     if (event->spontaneous()) {
         return;
     }
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() -
-             QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
-    }
+    platform::CentreOnScreen(*this);
     FormShow(this);
 }
 

@@ -75,8 +75,14 @@ TEST_P(BoardViewSides, TheEmptyGridIsBlackLinesOnWhite) {
 TEST_P(BoardViewSides, TheWindowAndTheBoardAreaTakeTheBoardsSize) {
     const int n = GetParam();
     Game g(n == 15 ? 9 : 15);
+    const QImage old = g.frm.FBoardBitmap;
     g.frm.SetBoardSize(n);
     const int side = 27 * n + 1;
+    // The corner pixel belongs to no line and is never drawn: it keeps the old image's pixel
+    // there, or the white of new area.
+    const QPoint corner(27 * n, 27 * n);
+    EXPECT_EQ(g.frm.FBoardBitmap.pixel(corner),
+              old.rect().contains(corner) ? old.pixel(corner) : kWhite);
     EXPECT_EQ(g.frm.centralWidget()->size(), QSize(27 * n + 18, 27 * n + 53));
     EXPECT_EQ(g.frm.pbGrid->size(), QSize(side, side));
     EXPECT_EQ(g.frm.FBoardBitmap.size(), QSize(side, side));

@@ -20,7 +20,9 @@ public:
         return *this;
     }
     Bytes& Short(QByteArrayView text) { return Byte(int(text.size())).Raw(text); }
-    Bytes& Int32(quint32 v) { return Byte(v & 0xFF).Byte((v >> 8) & 0xFF).Byte((v >> 16) & 0xFF).Byte(v >> 24); }
+    Bytes& Int32(quint32 v) {
+        return Byte(v & 0xFF).Byte((v >> 8) & 0xFF).Byte((v >> 16) & 0xFF).Byte(v >> 24);
+    }
     const QByteArray& Get() const { return FBytes; }
 
 private:
@@ -56,7 +58,9 @@ QByteArray Held(const TWaveFile& wave) {
 }
 
 // The header of the test form with no properties of its own.
-Bytes FormStart() { return std::move(Bytes().Raw("TPF0").Short("TTestForm").Short("TestForm").Byte(0)); }
+Bytes FormStart() {
+    return std::move(Bytes().Raw("TPF0").Short("TTestForm").Short("TestForm").Byte(0));
+}
 }  // namespace
 
 TEST(Filer, WritesAWaveComponentInTheBinaryFormFormat) {
@@ -70,12 +74,26 @@ TEST(Filer, WritesAWaveComponentInTheBinaryFormFormat) {
     const QByteArray expected = FormStart()
                                     .Short("TWaveFile")
                                     .Short("wveTest")
-                                    .Short("WaveLoop").Byte(7).Short("wlLoop")
-                                    .Short("WaveName").Byte(6).Short("Tst.wav")
-                                    .Short("WavePause").Byte(7).Short("wpsSync")
-                                    .Short("Left").Byte(2).Byte(16)
-                                    .Short("Top").Byte(3).Byte(0x2C).Byte(0x01)
-                                    .Short("Data").Byte(10).Int32(3).Raw("abc")
+                                    .Short("WaveLoop")
+                                    .Byte(7)
+                                    .Short("wlLoop")
+                                    .Short("WaveName")
+                                    .Byte(6)
+                                    .Short("Tst.wav")
+                                    .Short("WavePause")
+                                    .Byte(7)
+                                    .Short("wpsSync")
+                                    .Short("Left")
+                                    .Byte(2)
+                                    .Byte(16)
+                                    .Short("Top")
+                                    .Byte(3)
+                                    .Byte(0x2C)
+                                    .Byte(0x01)
+                                    .Short("Data")
+                                    .Byte(10)
+                                    .Int32(3)
+                                    .Raw("abc")
                                     .Byte(0)  // end of properties
                                     .Byte(0)  // end of its components
                                     .Byte(0)  // end of the form's components
@@ -89,11 +107,21 @@ TEST(Filer, EnumerationsAreWrittenEvenAtTheirFirstValueAndEmptyDataIsNot) {
     const QByteArray expected = FormStart()
                                     .Short("TWaveFile")
                                     .Short("wveEmpty")
-                                    .Short("WaveLoop").Byte(7).Short("wlNoLoop")
-                                    .Short("WavePause").Byte(7).Short("wpAsync")
-                                    .Short("Left").Byte(2).Byte(0)
-                                    .Short("Top").Byte(2).Byte(0)
-                                    .Byte(0).Byte(0).Byte(0)
+                                    .Short("WaveLoop")
+                                    .Byte(7)
+                                    .Short("wlNoLoop")
+                                    .Short("WavePause")
+                                    .Byte(7)
+                                    .Short("wpAsync")
+                                    .Short("Left")
+                                    .Byte(2)
+                                    .Byte(0)
+                                    .Short("Top")
+                                    .Byte(2)
+                                    .Byte(0)
+                                    .Byte(0)
+                                    .Byte(0)
+                                    .Byte(0)
                                     .Get();
     EXPECT_EQ(Write(owner), expected);
 }
@@ -161,25 +189,70 @@ TEST(Filer, NameOfAnExistingFileIsOnlyRecordedWhileLoading) {
 }
 
 TEST(Filer, UnknownPropertiesAndComponentsAreSkipped) {
-    const QByteArray resource =
-        FormStart()
-            .Short("TWaveFile").Short("wve")
-            .Short("Tag").Byte(4).Int32(7)
-            .Short("Hint").Byte(12).Int32(3).Raw("abc")
-            .Short("Wide").Byte(18).Int32(2).Raw(QByteArrayView("h\0i\0", 4))
-            .Short("Big").Byte(19).Raw(QByteArrayView("\1\2\3\4\5\6\7\x08", 8))
-            .Short("Real").Byte(5).Raw(QByteArrayView("0123456789", 10))
-            .Short("List").Byte(1).Byte(2).Byte(1).Byte(9).Byte(0)
-            .Short("Options").Byte(11).Short("a").Short("b").Byte(0)
-            .Short("Items").Byte(14).Byte(1).Short("X").Byte(8).Byte(0).Byte(2).Byte(3).Byte(1).Byte(0).Byte(0)
-            .Short("OnPlay").Byte(7).Short("SomeHandler")
-            .Short("WaveLoop").Byte(7).Short("wlLoop")
-            .Short("Data").Byte(10).Int32(2).Raw("hi")
-            .Byte(0)
-            .Short("TTimer").Short("tmrOwned").Short("Interval").Byte(3).Byte(0xE8).Byte(3).Byte(0).Byte(0)
-            .Byte(0)
-            .Byte(0)
-            .Get();
+    const QByteArray resource = FormStart()
+                                    .Short("TWaveFile")
+                                    .Short("wve")
+                                    .Short("Tag")
+                                    .Byte(4)
+                                    .Int32(7)
+                                    .Short("Hint")
+                                    .Byte(12)
+                                    .Int32(3)
+                                    .Raw("abc")
+                                    .Short("Wide")
+                                    .Byte(18)
+                                    .Int32(2)
+                                    .Raw(QByteArrayView("h\0i\0", 4))
+                                    .Short("Big")
+                                    .Byte(19)
+                                    .Raw(QByteArrayView("\1\2\3\4\5\6\7\x08", 8))
+                                    .Short("Real")
+                                    .Byte(5)
+                                    .Raw(QByteArrayView("0123456789", 10))
+                                    .Short("List")
+                                    .Byte(1)
+                                    .Byte(2)
+                                    .Byte(1)
+                                    .Byte(9)
+                                    .Byte(0)
+                                    .Short("Options")
+                                    .Byte(11)
+                                    .Short("a")
+                                    .Short("b")
+                                    .Byte(0)
+                                    .Short("Items")
+                                    .Byte(14)
+                                    .Byte(1)
+                                    .Short("X")
+                                    .Byte(8)
+                                    .Byte(0)
+                                    .Byte(2)
+                                    .Byte(3)
+                                    .Byte(1)
+                                    .Byte(0)
+                                    .Byte(0)
+                                    .Short("OnPlay")
+                                    .Byte(7)
+                                    .Short("SomeHandler")
+                                    .Short("WaveLoop")
+                                    .Byte(7)
+                                    .Short("wlLoop")
+                                    .Short("Data")
+                                    .Byte(10)
+                                    .Int32(2)
+                                    .Raw("hi")
+                                    .Byte(0)
+                                    .Short("TTimer")
+                                    .Short("tmrOwned")
+                                    .Short("Interval")
+                                    .Byte(3)
+                                    .Byte(0xE8)
+                                    .Byte(3)
+                                    .Byte(0)
+                                    .Byte(0)
+                                    .Byte(0)
+                                    .Byte(0)
+                                    .Get();
     QObject read;
     TWaveFile* wave = AddWave(read, "wve");
     TReader(resource).ReadRootComponent(read);
@@ -206,19 +279,37 @@ TEST(Filer, DamagedResourcesRaiseReadErrorsAndNeverCrash) {
         const char* message;
     } cases[] = {
         {"signature", "TPF1" + resource.mid(4), "Invalid stream format"},
-        {"unknown component", FormStart().Short("TWaveFile").Short("wveOther").Byte(0).Byte(0).Byte(0).Get(),
+        {"unknown component",
+         FormStart().Short("TWaveFile").Short("wveOther").Byte(0).Byte(0).Byte(0).Get(),
          "Component wveOther not found"},
         {"wrong class", FormStart().Short("TTimer").Short("wve").Byte(0).Byte(0).Byte(0).Get(),
          "Component wve not found"},
-        {"enum value", FormStart().Short("TWaveFile").Short("wve").Short("WaveLoop").Byte(7).Short("wlOften").Get(),
+        {"enum value",
+         FormStart()
+             .Short("TWaveFile")
+             .Short("wve")
+             .Short("WaveLoop")
+             .Byte(7)
+             .Short("wlOften")
+             .Get(),
          "Invalid property value"},
-        {"value type", FormStart().Short("TWaveFile").Short("wve").Short("Data").Byte(6).Short("x").Get(),
+        {"value type",
+         FormStart().Short("TWaveFile").Short("wve").Short("Data").Byte(6).Short("x").Get(),
          "Invalid property value"},
         {"unknown tag", FormStart().Short("TWaveFile").Short("wve").Short("Odd").Byte(99).Get(),
          "Invalid property value"},
-        {"4 GB of data claimed", FormStart().Short("TWaveFile").Short("wve").Short("Data").Byte(10).Int32(0xFFFFFFF0).Raw("x").Get(),
+        {"4 GB of data claimed",
+         FormStart()
+             .Short("TWaveFile")
+             .Short("wve")
+             .Short("Data")
+             .Byte(10)
+             .Int32(0xFFFFFFF0)
+             .Raw("x")
+             .Get(),
          "Stream read error"},
-        {"lists nested too deep", FormStart().Short("TWaveFile").Short("wve").Short("Deep").Raw(QByteArray(5000, 1)).Get(),
+        {"lists nested too deep",
+         FormStart().Short("TWaveFile").Short("wve").Short("Deep").Raw(QByteArray(5000, 1)).Get(),
          "Invalid stream format"},
     };
     for (const auto& c : cases) {
@@ -252,8 +343,12 @@ TEST(Filer, InheritedComponentsWriteOnlyWhatDiffers) {
                                     .Byte(0xF1)  // an inherited component
                                     .Short("TWaveFile")
                                     .Short("wve")
-                                    .Short("WavePause").Byte(7).Short("wpsSync")
-                                    .Byte(0).Byte(0).Byte(0)
+                                    .Short("WavePause")
+                                    .Byte(7)
+                                    .Short("wpsSync")
+                                    .Byte(0)
+                                    .Byte(0)
+                                    .Byte(0)
                                     .Get();
     EXPECT_EQ(Write(descendant, &ancestor), expected);
 

@@ -16,6 +16,7 @@
 #include <optional>
 #include <vector>
 
+#include "DialogDriver.h"
 #include "Seams.h"
 #include "SettingsSeam.h"
 #include "platform/RzButton.h"
@@ -51,26 +52,6 @@ private:
     const QLocale FPrevious;
 };
 
-// Acts on the modal dialog of class T from inside its own event loop once it is the active
-// window. A dialog that never becomes active is closed and fails the test.
-template <class T>
-void WhenActive(std::function<void(T&)> act, int triesLeft = 1000) {
-    QTimer::singleShot(0, [act = std::move(act), triesLeft]() mutable {
-        QWidget* const modal = QApplication::activeModalWidget();
-        auto* const dialog = qobject_cast<T*>(modal);
-        if (dialog != nullptr && dialog->isActiveWindow()) {
-            act(*dialog);
-        } else if (triesLeft > 0) {
-            WhenActive<T>(std::move(act), triesLeft - 1);
-        } else {
-            ADD_FAILURE() << "no active " << T::staticMetaObject.className();
-            if (modal != nullptr) {
-                modal->close();
-            }
-        }
-    });
-}
-
 // Fails and closes a modal dialog of class T that opens before the next turn of the event loop.
 // Run QCoreApplication::processEvents() after the call that must not open it.
 template <class T>
@@ -81,13 +62,6 @@ void ExpectNoModal() {
             dialog->close();
         }
     });
-}
-
-// Whether the window stands in the middle of the screen (within rounding).
-bool CentredOnScreen(const QWidget& window) {
-    const QPoint offset = window.frameGeometry().center() -
-                          QGuiApplication::primaryScreen()->availableGeometry().center();
-    return offset.manhattanLength() <= 2;
 }
 
 // Types the text into the widget one character at a time, any character of Unicode included.

@@ -36,7 +36,8 @@ TEST(ImageList, DrawsOnlyTheOpaquePixels) {
     for (int y = 0; y < 5; ++y) {
         for (int x = 0; x < 6; ++x) {
             const bool drawn = (x == 1 || x == 2) && y >= 1 && y <= 3;
-            EXPECT_EQ(canvas.pixelColor(x, y), drawn ? QColor(Qt::blue) : QColor(Qt::yellow)) << x << "," << y;
+            EXPECT_EQ(canvas.pixelColor(x, y), drawn ? QColor(Qt::blue) : QColor(Qt::yellow))
+                << x << "," << y;
         }
     }
     EXPECT_TRUE(list.IsOpaque(0, 1, 2));
@@ -85,7 +86,8 @@ TEST(ImageList, LoadsAStripOfPictures) {
     ASSERT_TRUE(strip.save(dir.filePath("strip.png")));
     ASSERT_TRUE(mask.save(dir.filePath("mask.png")));
 
-    const TImageList list = TImageList::FromStrip(4, 3, dir.filePath("strip.png"), dir.filePath("mask.png"));
+    const TImageList list =
+        TImageList::FromStrip(4, 3, dir.filePath("strip.png"), dir.filePath("mask.png"));
     ASSERT_EQ(list.Count(), 3);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(list.Picture(i).pixel(0, 0), qRgb(10 * i, 20, 30));

@@ -30,6 +30,46 @@ Rows EmptyBoard(int side) {
     return Rows(side, std::string(side, '.'));
 }
 
+// A row of the runs tables in the picture format: R and B two colours, M magic, _ empty; the
+// column of (M), the ball that has just arrived, goes to arrived.
+std::string RunRow(const std::string& text, int* arrived = nullptr) {
+    std::string row;
+    for (const char c : text) {
+        if (c == '(' && arrived) {
+            *arrived = static_cast<int>(row.size());
+        }
+        if (c == 'R' || c == 'B' || c == 'M' || c == '_') {
+            row += c == 'R' ? '0' : c == 'B' ? '1' : c == 'M' ? 'M' : '.';
+        }
+    }
+    return row;
+}
+
+struct RunCase {
+    std::string before;
+    int lines;
+    std::string after;
+    int gain;
+};
+
+// Plays one row on row 4 of the Beginner board.
+void CheckRun(const RunCase& row) {
+    SCOPED_TRACE(row.before);
+    Game g(9);
+    int arrived = -1;
+    g.Place({"", "", "", "", RunRow(row.before, &arrived)});
+    const int free = g.frm.FBoard.FFreeCells;
+
+    EXPECT_EQ(g.frm.RemoveLines(g.At(arrived, 4), true), row.lines);
+
+    const std::string after = RunRow(row.after);
+    EXPECT_EQ(g.Cells()[4].substr(0, after.size()), after);
+    EXPECT_EQ(g.frm.FBoard.FScore, row.gain);
+    EXPECT_EQ(g.frm.FBoard.FFreeCells, free + Balls({RunRow(row.before)}) - Balls({after}));
+    EXPECT_EQ(g.Pauses(), row.lines > 0 ? std::vector<int>{200} : std::vector<int>{});
+    EXPECT_TRUE(g.Invariants());
+}
+
 // The gains table: every row is a picture of exactly the lines that the arrived ball completes.
 TEST(Lines, TheGainsTable) {
     struct Row {
@@ -44,74 +84,54 @@ TEST(Lines, TheGainsTable) {
         int gain;
         bool blinks;
     };
+    // Each row: situation; side, colours, FLinesInRow before; the lines; the arrived ball;
+    // then lines, balls removed, gain, blinks.
+    // clang-format off
     const std::vector<Row> table = {
-        {"Beginner, a row of exactly 5", 9, 7, 0, {"00000"}, {2, 0}, 1, 5, 10, false},
-        {"a row of 6", 9, 7, 0, {"", "000000"}, {0, 1}, 1, 6, 12, true},
-        {"a full row of 9 on the Beginner board",
-         9,
-         7,
-         0,
-         {"", "", "", "000000000"},
-         {4, 3},
-         1,
-         9,
-         42,
-         true},
-        {"a row and a column of 5 crossing at the arrived ball",
-         9,
-         7,
-         0,
-         {"..0..", "..0..", "00000", "..0..", "..0.."},
-         {2, 2},
-         2,
-         9,
-         92,
-         true},
-        {"Intermediate, a row of 6",
-         11,
-         7,
-         0,
-         {"", "", "", "", "", "000000"},
-         {5, 5},
-         1,
-         6,
-         12,
-         true},
-        {"Expert, a row of 8",
-         15,
-         7,
-         0,
-         {"", "", "", "", "", "", "", "", "", "", "", "", "", "", "00000000"},
-         {7, 14},
-         1,
-         8,
-         28,
-         true},
-        {"Expert, three lines of 8 crossing at the arrived ball",
-         15,
-         7,
-         0,
-         {"", "", "", "", "....0..0.......", ".....0.0.......", "......00.......",
-          "....00000000...", ".......00......", ".......0.0.....", ".......0..0....",
-          ".......0...0..."},
-         {7, 7},
-         3,
-         22,
-         912,
-         true},
-        {"a row of 5 when FLinesInRow was 1",
-         9,
-         7,
-         1,
-         {"", "", "", "", "", "", "", "", "....00000"},
-         {8, 8},
-         1,
-         5,
-         20,
-         true},
-        {"4 colours, a row of 5", 9, 4, 0, {"00000"}, {4, 0}, 1, 5, 4, false},
-        {"4 colours, a row of 6", 9, 4, 0, {"", "333333"}, {3, 1}, 1, 6, 6, false},
+        {"Beginner, a row of exactly 5", 9, 7, 0,
+         {"00000"}, {2, 0},
+         1, 5, 10, false},
+        {"a row of 6", 9, 7, 0,
+         {"", "000000"}, {0, 1},
+         1, 6, 12, true},
+        {"a full row of 9 on the Beginner board", 9, 7, 0,
+         {"", "", "", "000000000"}, {4, 3},
+         1, 9, 42, true},
+        {"a row and a column of 5 crossing at the arrived ball (9 balls removed)", 9, 7, 0,
+         {"..0..",
+          "..0..",
+          "00000",
+          "..0..",
+          "..0.."}, {2, 2},
+         2, 9, 92, true},
+        {"Intermediate, a row of 6", 11, 7, 0,
+         {"", "", "", "", "", "000000"}, {5, 5},
+         1, 6, 12, true},
+        {"Expert, a row of 8", 15, 7, 0,
+         {"", "", "", "", "", "", "", "", "", "", "", "", "", "", "00000000"}, {7, 14},
+         1, 8, 28, true},
+        {"Expert, three lines of 8 crossing at the arrived ball (22 balls removed)", 15, 7, 0,
+         {"", "", "", "",
+          "....0..0.......",
+          ".....0.0.......",
+          "......00.......",
+          "....00000000...",
+          ".......00......",
+          ".......0.0.....",
+          ".......0..0....",
+          ".......0...0..."}, {7, 7},
+         3, 22, 912, true},
+        {"a row of 5 when FLinesInRow was 1 (second line in a row)", 9, 7, 1,
+         {"", "", "", "", "", "", "", "", "....00000"}, {8, 8},
+         1, 5, 20, true},
+        {"4 colours (FLineBonus 4), a row of 5", 9, 4, 0,
+         {"00000"}, {4, 0},
+         1, 5, 4, false},
+        {"4 colours, a row of 6", 9, 4, 0,
+         {"", "333333"}, {3, 1},
+         1, 6, 6, false},
     };
+    // clang-format on
     for (const Row& row : table) {
         SCOPED_TRACE(row.situation);
         Game g(row.side, {.colours = row.colours});
@@ -146,46 +166,33 @@ TEST(Lines, TheGainsTable) {
 // The magic runs table: a row of the Beginner board, R and B two colours, M magic, _ empty and
 // (M) the magic ball that has just arrived.
 TEST(Lines, TheMagicRunsTable) {
-    struct Row {
-        std::string before;
-        int lines;
-        std::string after;
-        int gain;
+    // clang-format off
+    const std::vector<RunCase> table = {
+        {"R R (M) R R",       1, "_ _ _ _ _",     10},
+        {"R R R R (M) B B",   1, "_ _ _ _ _ B B", 10},
+        {"R R (M) B B",       0, "R R M B B",      0},
+        {"R M (M) B B B",     1, "R _ _ _ _ _",   10},
+        {"R R R M (M) _",     1, "_ _ _ _ _ _",   10},
+        {"M M (M) M M",       1, "_ _ _ _ _",     10},
     };
-    const std::vector<Row> table = {
-        {"R R (M) R R", 1, "_ _ _ _ _", 10},     {"R R R R (M) B B", 1, "_ _ _ _ _ B B", 10},
-        {"R R (M) B B", 0, "R R M B B", 0},      {"R M (M) B B B", 1, "R _ _ _ _ _", 10},
-        {"R R R M (M) _", 1, "_ _ _ _ _ _", 10}, {"M M (M) M M", 1, "_ _ _ _ _", 10},
-    };
-    // The row in the picture format, and the column of (M).
-    const auto convert = [](const std::string& text, int* arrived) {
-        std::string row;
-        for (const char c : text) {
-            if (c == '(' && arrived) {
-                *arrived = static_cast<int>(row.size());
-            }
-            if (c == 'R' || c == 'B' || c == 'M' || c == '_') {
-                row += c == 'R' ? '0' : c == 'B' ? '1' : c == 'M' ? 'M' : '.';
-            }
-        }
-        return row;
-    };
-    for (const Row& row : table) {
-        SCOPED_TRACE(row.before);
-        Game g(9);
-        int arrived = -1;
-        g.Place({"", "", "", "", convert(row.before, &arrived)});
-        const int free = g.frm.FBoard.FFreeCells;
+    // clang-format on
+    for (const RunCase& row : table) {
+        CheckRun(row);
+    }
+}
 
-        EXPECT_EQ(g.frm.RemoveLines(g.At(arrived, 4), true), row.lines);
-
-        const std::string after = convert(row.after, nullptr);
-        EXPECT_EQ(g.Cells()[4].substr(0, after.size()), after);
-        EXPECT_EQ(g.frm.FBoard.FScore, row.gain);
-        EXPECT_EQ(g.frm.FBoard.FFreeCells,
-                  free + Balls({convert(row.before, nullptr)}) - Balls({after}));
-        EXPECT_EQ(g.Pauses(), row.lines > 0 ? std::vector<int>{200} : std::vector<int>{});
-        EXPECT_TRUE(g.Invariants());
+// A split run of equal sides goes to the forward side, and the magic balls next to the arrived
+// ball on the other side go with the winning side.
+TEST(Lines, ASplitRunTakesTheLongerSideAndTheForwardSideOnATie) {
+    // clang-format off
+    const std::vector<RunCase> table = {
+        {"R R R M (M) B B B B", 1, "R R R _ _ _ _ _ _", 12},
+        {"R R R R M (M) B B B", 1, "_ _ _ _ _ _ B B B", 12},
+        {"B B B B (M) M R R R", 1, "B B B B _ _ _ _ _", 10},
+    };
+    // clang-format on
+    for (const RunCase& row : table) {
+        CheckRun(row);
     }
 }
 

@@ -15,10 +15,12 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
-#include <algorithm>
+#include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "DialogDriver.h"
 #include "GameFixture.h"
 #include "Seams.h"
 #include "SettingsSeam.h"
@@ -29,7 +31,6 @@
 #include "uMain.h"
 
 using game::Game;
-using game::Rows;
 using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -274,10 +275,8 @@ TEST(MainWindowLevels, TheWindowIsCentredWhenFirstShownAndKeepsItsTopLeftCornerW
     Window w;
     TfrmMain& frm = w.frm;
     frm.show();
-    const QRect screen = frm.screen()->availableGeometry();
     const QPoint corner = frm.pos();
-    EXPECT_LE(std::abs(corner.x() + frm.width() / 2 - screen.center().x()), 1);
-    EXPECT_LE(std::abs(corner.y() + frm.height() / 2 - screen.center().y()), 1);
+    EXPECT_TRUE(CentredOnScreen(frm));
     const QSize small = frm.size();
     frm.mnuGameExpert->trigger();
     EXPECT_EQ(frm.width(), small.width() + 6 * 27);
@@ -426,6 +425,9 @@ TEST_P(MainWindowRestart, MidGameAsksNothingAndStartsAfreshWithoutRankingTheScor
     EXPECT_EQ(frm.FPressedCell, -1);
     EXPECT_EQ(CellsHoldingBalls(frm).size(), std::size_t(row.balls));
     EXPECT_EQ(frm.FBoard.FFreeCells, 81 - row.balls);
+    // Each opening ball lands 100 ms after the one before; a level choice throws none.
+    EXPECT_EQ(w.pauses.pauses, std::vector<int>(row.balls, 100));
+    EXPECT_THAT(w.sounds.requests, IsEmpty());
     EXPECT_EQ(CellsShowingBalls(frm, frm.FBoardBitmap), CellsHoldingBalls(frm));
     if (row.balls == 0) {
         EXPECT_EQ(frm.FBoardBitmap, EmptyGrid(9));

@@ -53,7 +53,8 @@ void Click(QMessageBox& box, const QString& caption) {
 TEST(MessageDlg, SeamSeesTheRequestAndGivesTheAnswer) {
     MessageRecorder messages({platform::mrNo});
     const QString text = QStringLiteral("first row\n\rsecond row");
-    EXPECT_EQ(MessageDlg(text, TMsgDlgType::mtWarning, platform::mbYes | platform::mbNo), platform::mrNo);
+    EXPECT_EQ(MessageDlg(text, TMsgDlgType::mtWarning, platform::mbYes | platform::mbNo),
+              platform::mrNo);
     ASSERT_EQ(messages.requests.size(), 1u);
     EXPECT_EQ(messages.requests[0].text, text);  // LF CR kept as given
     EXPECT_EQ(messages.requests[0].caption, "Warning");
@@ -68,7 +69,7 @@ TEST(MessageDlg, InformationBoxHasItsCaptionIconAndOkButton) {
     EXPECT_EQ(result, platform::mrOk);
     EXPECT_EQ(seen.title, "Information");
     EXPECT_EQ(seen.icon, QMessageBox::Information);
-    EXPECT_EQ(seen.text, text);
+    EXPECT_EQ(seen.text, "Stay\ncalm");  // each LF CR pair is one row break on the screen
     EXPECT_THAT(seen.buttons, ::testing::ElementsAre("OK"));
 }
 
@@ -83,7 +84,8 @@ TEST(MessageDlg, WarningBoxAnswersYesNoAndEscapeMeansNo) {
     };
     for (const auto& c : cases) {
         BoxSeen seen;
-        EXPECT_EQ(RunBox("Start again?", TMsgDlgType::mtWarning, platform::mbYes | platform::mbNo, seen, c.act),
+        EXPECT_EQ(RunBox("Start again?", TMsgDlgType::mtWarning, platform::mbYes | platform::mbNo,
+                         seen, c.act),
                   c.result);
         EXPECT_EQ(seen.title, "Warning");
         EXPECT_EQ(seen.icon, QMessageBox::Warning);

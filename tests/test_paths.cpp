@@ -43,21 +43,25 @@ TEST(Paths, TheWalkTakesTheShortestPathPreferringUpDownLeftRight) {
         QPoint to;
         std::vector<QPoint> steps;
     };
+    // Situation; balls; from, to; the cells the ball stands on at each pause.
+    // clang-format off
     const std::vector<Row> table = {
-        {"down, down, right, right", {"4"}, {0, 0}, {2, 2}, {{0, 1}, {0, 2}, {1, 2}, {2, 2}}},
-        {"and back up, up, left, left",
-         {"", "", "..4"},
-         {2, 2},
-         {0, 0},
-         {{2, 1}, {2, 0}, {1, 0}, {0, 0}}},
-        {"one step to a neighbour", {"", "", "", "", "....4"}, {4, 4}, {5, 4}, {{5, 4}}},
-        {"up before left",
-         {"", "", "", "", "", "", "", "", "........4"},
-         {8, 8},
-         {6, 7},
-         {{8, 7}, {7, 7}, {6, 7}}},
-        {"around a ball in the way", {"4", "1"}, {0, 0}, {0, 2}, {{1, 0}, {1, 1}, {1, 2}, {0, 2}}},
+        {"down, down, right, right", {"4"},
+         {0, 0}, {2, 2}, {{0, 1}, {0, 2}, {1, 2}, {2, 2}}},
+        {"and back up, up, left, left", {"", "", "..4"},
+         {2, 2}, {0, 0}, {{2, 1}, {2, 0}, {1, 0}, {0, 0}}},
+        {"one step to a neighbour", {"", "", "", "", "....4"},
+         {4, 4}, {5, 4}, {{5, 4}}},
+        {"up before left", {"", "", "", "", "", "", "", "", "........4"},
+         {8, 8}, {6, 7}, {{8, 7}, {7, 7}, {6, 7}}},
+        {"around a ball in the way", {"4", "1"},
+         {0, 0}, {0, 2}, {{1, 0}, {1, 1}, {1, 2}, {0, 2}}},
+        {"up before down around a ball", {"", "", "", "", "41"},
+         {0, 4}, {2, 4}, {{0, 3}, {1, 3}, {2, 3}, {2, 4}}},
+        {"left before right around a ball", {"....4", "....1"},
+         {4, 0}, {4, 2}, {{3, 0}, {3, 1}, {3, 2}, {4, 2}}},
     };
+    // clang-format on
     for (const Row& row : table) {
         SCOPED_TRACE(row.situation);
         Game g(9);

@@ -121,13 +121,14 @@ TEST(Soak, SeededGamesPlayedToAFullBoardKeepTheInvariants) {
             const int score = frm.FBoard.FScore;
             const int colours = frm.FColours;
 
-            // Mostly the move that makes the longest run, so that lines, magic runs and new
-            // colours come up; otherwise any ball to any target it reaches.
+            // Mostly the move of a few random balls that makes the longest run, so that lines,
+            // magic runs and new colours come up; otherwise any ball to any target it reaches.
             const bool aim = player() % 4 != 0;
             int ball = pick(balls);
             int target = -1;
             int best = 0;
-            for (const int candidate : aim ? balls : std::vector<int>{}) {
+            for (int tries = aim ? 8 : 0; tries > 0; --tries) {
+                const int candidate = pick(balls);
                 frm.ComputeDistances(candidate);
                 for (int cell = 0; cell < frm.FCellCount; ++cell) {
                     if (frm.FDistance[cell] > 0 && frm.FDistance[cell] < 127) {

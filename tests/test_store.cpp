@@ -182,7 +182,7 @@ TEST_F(Store, WhatARunLeavesTheNextReadsBackExactly) {
         QStringLiteral("a=b; [c] \"d\" \\e #f, g"),
         QStringLiteral("@ByteArray(x)"),
         QStringLiteral("tab\tand\nnew line"),
-        QString(1 << 20, u'é'),
+        QString(4 * 1024, u'é'),  // long enough to cross any short buffer, quick enough under ASan
     };
     const Options options{false, true, 97, 5};
     Run([&](TfrmMain& frm) {

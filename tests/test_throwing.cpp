@@ -64,19 +64,21 @@ TEST(Throwing, TakeNextBallShiftsTheStripAndMakesOnlySlot1Magic) {
         std::array<qint8, 3> after;
         std::vector<int> requests;
     };
+    // Situation; strip before, threshold, draws (colour, then magic); taken, strip after, requests.
+    // clang-format off
     const std::vector<Row> table = {
-        {"the test fails", {1, 2, 3}, 97, {4, 97}, 1, {2, 3, 4}, {7, 100}},
+        {"the test fails",
+         {1, 2, 3}, 97, {4, 97}, 1, {2, 3, 4}, {7, 100}},
         {"the test passes: the ball that was last becomes magic",
-         {1, 2, 3},
-         97,
-         {4, 98},
-         1,
-         {2, 7, 4},
-         {7, 100}},
-        {"frequent magic", {1, 2, 3}, 94, {0, 95}, 1, {2, 7, 0}, {7, 100}},
-        {"slot 0 turns magic only by the shift", {1, 7, 3}, 97, {4, 0}, 1, {7, 3, 4}, {7, 100}},
-        {"a magic ball in slot 0 is taken", {7, 2, 3}, 94, {5, 99}, 7, {2, 7, 5}, {7, 100}},
+         {1, 2, 3}, 97, {4, 98}, 1, {2, 7, 4}, {7, 100}},
+        {"frequent magic",
+         {1, 2, 3}, 94, {0, 95}, 1, {2, 7, 0}, {7, 100}},
+        {"slot 0 turns magic only by the shift",
+         {1, 7, 3}, 97, {4, 0}, 1, {7, 3, 4}, {7, 100}},
+        {"a magic ball in slot 0 is taken",
+         {7, 2, 3}, 94, {5, 99}, 7, {2, 7, 5}, {7, 100}},
     };
+    // clang-format on
     for (const Row& row : table) {
         SCOPED_TRACE(row.situation);
         Game g(9, {.magic = true, .magicFreq = row.magicFreq});
@@ -238,12 +240,16 @@ TEST(Throwing, TheColourGrowthTable) {
         int colours;
         int lineBonus;
     };
+    // Started with, score at the step: colours in play, line bonus.
+    // clang-format off
     const std::vector<Row> table = {
-        {4, 0, 4, 4},     {4, 499, 4, 4},   {4, 500, 5, 6},   {4, 999, 5, 6},   {4, 1000, 6, 8},
-        {4, 1499, 6, 8},  {4, 1500, 7, 10}, {4, 9000, 7, 10}, {5, 499, 5, 6},   {5, 500, 6, 8},
-        {5, 1000, 7, 10}, {5, 1500, 7, 10}, {6, 499, 6, 8},   {6, 500, 7, 10},  {6, 1000, 7, 10},
-        {6, 1500, 7, 10}, {7, 499, 7, 10},  {7, 500, 7, 10},  {7, 1000, 7, 10}, {7, 1500, 7, 10},
+        {4, 0, 4, 4},    {4, 499, 4, 4},   {4, 500, 5, 6},   {4, 999, 5, 6},
+        {4, 1000, 6, 8}, {4, 1499, 6, 8},  {4, 1500, 7, 10}, {4, 9000, 7, 10},
+        {5, 499, 5, 6},  {5, 500, 6, 8},   {5, 1000, 7, 10}, {5, 1500, 7, 10},
+        {6, 499, 6, 8},  {6, 500, 7, 10},  {6, 1000, 7, 10}, {6, 1500, 7, 10},
+        {7, 499, 7, 10}, {7, 500, 7, 10},  {7, 1000, 7, 10}, {7, 1500, 7, 10},
     };
+    // clang-format on
     for (const Row& row : table) {
         SCOPED_TRACE(testing::Message() << row.startedWith << " colours, score " << row.score);
         Game g(9, {.colours = row.startedWith});
@@ -265,16 +271,24 @@ TEST(Throwing, ThrownLinesAloneDoNotGrowTheColours) {
     {
         ScriptedRandom random({0, 0, 0, 0, 0, 0});
         g.Click(g.At(8, 8));
-        g.Click(g.At(8, 7));  // no line: the throw; its first ball completes row 0
+        g.Click(g.At(8, 7));  // no line: the throw, whose first ball completes row 0
         EXPECT_THAT(random.requests, ElementsAre(71, 4, 75, 4, 74, 4));
     }
     EXPECT_EQ(g.frm.FBoard.FScore, 500);
     EXPECT_EQ(g.frm.FColours, 4);
     EXPECT_EQ(g.frm.FLineBonus, 4);
+    {
+        ScriptedRandom random({0, 0, 0, 0, 0, 0});
+        g.Click(g.At(8, 7));
+        g.Click(g.At(8, 8));  // a move with no line at 500 points: still no new colour
+        EXPECT_THAT(random.requests, ElementsAre(73, 4, 72, 4, 71, 4));
+    }
+    EXPECT_EQ(g.frm.FColours, 4);
+    EXPECT_EQ(g.frm.FLineBonus, 4);
 
     g.Click(g.At(4, 6));
-    g.Click(g.At(4, 4));  // completes row 4, the second line in a row
-    EXPECT_EQ(g.frm.FBoard.FScore, 500 + 4 + 4);
+    g.Click(g.At(4, 4));  // completes row 4, the first line since the last throw
+    EXPECT_EQ(g.frm.FBoard.FScore, 500 + 4);
     EXPECT_EQ(g.frm.FColours, 5);
     EXPECT_EQ(g.frm.FLineBonus, 6);
     EXPECT_TRUE(g.Invariants());

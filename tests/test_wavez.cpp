@@ -52,7 +52,9 @@ bool WritesData(TWaveFile& wave, const QObject* ancestorOwner) {
     buffer.open(QIODevice::WriteOnly);
     TWriter(buffer).WriteRootComponent("TForm", "Form", owner, ancestorOwner);
     wave.setParent(nullptr);
-    return out.contains("\x04" "Data\x0A");
+    return out.contains(
+        "\x04"
+        "Data\x0A");
 }
 }  // namespace
 
@@ -71,7 +73,10 @@ TEST(WaveFile, PlayPassesTheImageWithTheFlagsOfPauseAndLoop) {
         TWavePause pause;
         TWaveLoop loop;
         unsigned flags;
-    } cases[] = {{wpAsync, wlNoLoop, 5}, {wpAsync, wlLoop, 13}, {wpsSync, wlNoLoop, 4}, {wpsSync, wlLoop, 12}};
+    } cases[] = {{wpAsync, wlNoLoop, 5},
+                 {wpAsync, wlLoop, 13},
+                 {wpsSync, wlNoLoop, 4},
+                 {wpsSync, wlLoop, 12}};
     for (const auto& c : cases) {
         SoundRecorder sound;
         TWaveFile wave;
@@ -171,7 +176,8 @@ TEST(WaveFile, FileThatExistsButCannotBeOpenedRaisesTheOpenError) {
         wave.SetWaveName(socket.fullServerName());
         ADD_FAILURE() << "no error";
     } catch (const EFOpenError& e) {
-        EXPECT_TRUE(e.Message().startsWith("Cannot open file \"" + socket.fullServerName() + "\". "))
+        EXPECT_TRUE(
+            e.Message().startsWith("Cannot open file \"" + socket.fullServerName() + "\". "))
             << e.Message().toStdString();
     }
     EXPECT_EQ(Held(wave), "kept");
@@ -260,7 +266,8 @@ TEST(WaveFile, DataIsWrittenByTheAncestorRules) {
         }
         TWaveFile wave;
         Load(wave, c.bytes);
-        EXPECT_EQ(WritesData(wave, c.ancestor == Ancestor::None ? nullptr : &ancestorOwner), c.written)
+        EXPECT_EQ(WritesData(wave, c.ancestor == Ancestor::None ? nullptr : &ancestorOwner),
+                  c.written)
             << c.what;
     }
 }

@@ -30,7 +30,9 @@ struct FormSetting {
 };
 
 const std::vector<FormSetting> kForms = {
-    {"TfrmMain", "frmMain", {{"wveInvalidMove", "Lowbatt.wav", 200, 8}, {"wveRemovedLine", "WHOOSH.WAV", 232, 8}}},
+    {"TfrmMain",
+     "frmMain",
+     {{"wveInvalidMove", "Lowbatt.wav", 200, 8}, {"wveRemovedLine", "WHOOSH.WAV", 232, 8}}},
     {"TfrmHighScore", "frmHighScore", {{"wveNewHighScore", "CLAP.WAV", 336, 16}}},
 };
 
@@ -50,11 +52,13 @@ void WriteForm(const FormSetting& form, const QDir& assets, const QDir& output) 
     }
     QSaveFile file(output.filePath(QLatin1String(form.className)));
     if (!file.open(QIODevice::WriteOnly)) {
-        throw Exception(QStringLiteral("Cannot write %1: %2").arg(file.fileName(), file.errorString()));
+        throw Exception(
+            QStringLiteral("Cannot write %1: %2").arg(file.fileName(), file.errorString()));
     }
     TWriter(file).WriteRootComponent(form.className, QLatin1String(form.name), owner);
     if (!file.commit()) {
-        throw Exception(QStringLiteral("Cannot write %1: %2").arg(file.fileName(), file.errorString()));
+        throw Exception(
+            QStringLiteral("Cannot write %1: %2").arg(file.fileName(), file.errorString()));
     }
 }
 }  // namespace

@@ -23,4 +23,6 @@ void TComponent::DefineProperties(TFiler& filer) {
 
 void TComponent::WriteProperties(TWriter&) const {}
 
-bool TComponent::ReadProperty(const QByteArray&, TReader&) { return false; }
+bool TComponent::ReadProperty(const QByteArray&, TReader&) {
+    return false;
+}

@@ -17,8 +17,12 @@ QString DateText(const QDate& date, const QLocale& locale) {
         .arg(date.year(), 4, 10, QLatin1Char('0'));
 }
 
-QDate Today() { return Hook() ? Hook()() : QDate::currentDate(); }
+QDate Today() {
+    return Hook() ? Hook()() : QDate::currentDate();
+}
 
-void SetTodayHook(TodayHook hook) { Hook() = std::move(hook); }
+void SetTodayHook(TodayHook hook) {
+    Hook() = std::move(hook);
+}
 
 }  // namespace platform

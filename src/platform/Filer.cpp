@@ -18,8 +18,12 @@ constexpr quint8 kChildPos = 0x02;
 // Nested lists and components deeper than this are not a form of ours but damage.
 constexpr int kMaxDepth = 32;
 
-[[noreturn]] void Fail(const QString& message) { throw EReadError(message); }
-[[noreturn]] void FailRead() { Fail(QStringLiteral("Stream read error")); }
+[[noreturn]] void Fail(const QString& message) {
+    throw EReadError(message);
+}
+[[noreturn]] void FailRead() {
+    Fail(QStringLiteral("Stream read error"));
+}
 
 bool IsLatin1(const QString& text) {
     for (const QChar c : text) {
@@ -53,7 +57,8 @@ void TWriter::WriteRootComponent(const QByteArray& className, const QString& nam
     WriteListEnd();  // the form's own properties live in code
     for (TComponent* component : owner.findChildren<TComponent*>(Qt::FindDirectChildrenOnly)) {
         const TComponent* ancestor =
-            ancestorOwner ? FindComponent(*ancestorOwner, component->objectName().toLatin1()) : nullptr;
+            ancestorOwner ? FindComponent(*ancestorOwner, component->objectName().toLatin1())
+                          : nullptr;
         WriteComponent(*component, ancestor);
     }
     WriteListEnd();
@@ -94,7 +99,9 @@ void TWriter::DefineBinaryProperty(const QByteArray& name, const StreamProc&,
     WriteBinary(bytes);
 }
 
-void TWriter::WritePropName(const QByteArray& name) { WriteShortString(name); }
+void TWriter::WritePropName(const QByteArray& name) {
+    WriteShortString(name);
+}
 
 void TWriter::WriteInteger(qint32 value) {
     if (value >= std::numeric_limits<qint8>::min() && value <= std::numeric_limits<qint8>::max()) {
@@ -150,7 +157,9 @@ void TWriter::WriteBinary(QByteArrayView bytes) {
     WriteBytes(bytes);
 }
 
-void TWriter::WriteListEnd() { WriteValueType(TValueType::vaNull); }
+void TWriter::WriteListEnd() {
+    WriteValueType(TValueType::vaNull);
+}
 
 void TWriter::WriteShortString(QByteArrayView text) {
     const QByteArrayView cut = text.first(qMin<qsizetype>(text.size(), 255));
@@ -158,7 +167,9 @@ void TWriter::WriteShortString(QByteArrayView text) {
     WriteBytes(cut);
 }
 
-void TWriter::WriteValueType(TValueType type) { WriteBytes(QByteArray(1, char(type))); }
+void TWriter::WriteValueType(TValueType type) {
+    WriteBytes(QByteArray(1, char(type)));
+}
 
 void TWriter::WriteBytes(QByteArrayView bytes) {
     if (FStream.write(bytes.data(), bytes.size()) != bytes.size()) {
@@ -275,9 +286,11 @@ QString TReader::ReadString() {
         case TValueType::vaString:
             return QString::fromLatin1(ReadShortString());
         case TValueType::vaLString:
-            return QString::fromLatin1(ReadBytes(qFromLittleEndian<quint32>(ReadBytes(4).constData())));
+            return QString::fromLatin1(
+                ReadBytes(qFromLittleEndian<quint32>(ReadBytes(4).constData())));
         case TValueType::vaUTF8String:
-            return QString::fromUtf8(ReadBytes(qFromLittleEndian<quint32>(ReadBytes(4).constData())));
+            return QString::fromUtf8(
+                ReadBytes(qFromLittleEndian<quint32>(ReadBytes(4).constData())));
         case TValueType::vaWString: {
             const qint64 units = qFromLittleEndian<quint32>(ReadBytes(4).constData());
             const QByteArray bytes = ReadBytes(units * 2);
@@ -316,7 +329,9 @@ QByteArray TReader::ReadBinary() {
     return ReadBytes(qFromLittleEndian<quint32>(ReadBytes(4).constData()));
 }
 
-void TReader::SkipValue() { SkipValue(0); }
+void TReader::SkipValue() {
+    SkipValue(0);
+}
 
 void TReader::SkipValue(int depth) {
     if (depth > kMaxDepth) {
@@ -404,9 +419,13 @@ void TReader::SkipComponent(int depth) {
     }
 }
 
-TValueType TReader::ReadValueType() { return TValueType(ReadByte()); }
+TValueType TReader::ReadValueType() {
+    return TValueType(ReadByte());
+}
 
-QByteArray TReader::ReadShortString() { return ReadBytes(ReadByte()); }
+QByteArray TReader::ReadShortString() {
+    return ReadBytes(ReadByte());
+}
 
 QByteArray TReader::ReadBytes(qint64 count) {
     if (count < 0 || count > FData.size() - FPosition) {
@@ -417,7 +436,9 @@ QByteArray TReader::ReadBytes(qint64 count) {
     return bytes;
 }
 
-quint8 TReader::ReadByte() { return quint8(ReadBytes(1)[0]); }
+quint8 TReader::ReadByte() {
+    return quint8(ReadBytes(1)[0]);
+}
 
 bool TReader::EndOfList() {
     if (NextValue() == TValueType::vaNull) {
@@ -429,7 +450,8 @@ bool TReader::EndOfList() {
 
 namespace platform {
 void ReadFormResource(QObject& form) {
-    const QString name = QStringLiteral(":/forms/%1").arg(QLatin1String(form.metaObject()->className()));
+    const QString name =
+        QStringLiteral(":/forms/%1").arg(QLatin1String(form.metaObject()->className()));
     QFile resource(name);
     if (!resource.open(QIODevice::ReadOnly)) {
         throw EReadError(QStringLiteral("Resource %1 not found").arg(name));

@@ -13,7 +13,8 @@ public:
     // Loads a horizontal strip of pictures and its mask strip (black opaque, white transparent),
     // for example ":/assets/imgDots.png" and ":/assets/imgDots-mask.png". Raises Exception when
     // either cannot be read or their sizes do not fit the list.
-    static TImageList FromStrip(int width, int height, const QString& colourFile, const QString& maskFile);
+    static TImageList FromStrip(int width, int height, const QString& colourFile,
+                                const QString& maskFile);
 
     int Width() const { return FWidth; }
     int Height() const { return FHeight; }

@@ -25,12 +25,20 @@ QMessageBox::Icon IconOf(TMsgDlgType type) {
 }
 
 int ShowBox(const MessageRequest& request) {
-    QMessageBox box(IconOf(request.type), request.caption, request.text, QMessageBox::NoButton,
+    // A line feed and carriage return pair is one row break; the box would show two.
+    QString shown = request.text;
+    shown.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
+    QMessageBox box(IconOf(request.type), request.caption, shown, QMessageBox::NoButton,
                     QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
-    QPushButton* yes = request.buttons & mbYes ? box.addButton(QObject::tr("&Yes"), QMessageBox::YesRole) : nullptr;
-    QPushButton* no = request.buttons & mbNo ? box.addButton(QObject::tr("&No"), QMessageBox::NoRole) : nullptr;
-    QPushButton* ok = request.buttons & mbOK ? box.addButton(QObject::tr("OK"), QMessageBox::AcceptRole) : nullptr;
+    QPushButton* yes = request.buttons & mbYes
+                           ? box.addButton(QObject::tr("&Yes"), QMessageBox::YesRole)
+                           : nullptr;
+    QPushButton* no =
+        request.buttons & mbNo ? box.addButton(QObject::tr("&No"), QMessageBox::NoRole) : nullptr;
+    QPushButton* ok = request.buttons & mbOK
+                          ? box.addButton(QObject::tr("OK"), QMessageBox::AcceptRole)
+                          : nullptr;
     box.setEscapeButton(no ? no : ok);
     box.exec();
     const auto* clicked = box.clickedButton();
@@ -61,6 +69,8 @@ int MessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons) {
     return Hook() ? Hook()(request) : ShowBox(request);
 }
 
-void SetMessageHook(MessageHook hook) { Hook() = std::move(hook); }
+void SetMessageHook(MessageHook hook) {
+    Hook() = std::move(hook);
+}
 
 }  // namespace platform

@@ -18,9 +18,13 @@ Generator& State() {
 }
 }  // namespace
 
-void Randomize() { SetRandSeed(static_cast<std::uint32_t>(QTime::currentTime().msecsSinceStartOfDay())); }
+void Randomize() {
+    SetRandSeed(static_cast<std::uint32_t>(QTime::currentTime().msecsSinceStartOfDay()));
+}
 
-void SetRandSeed(std::uint32_t seed) { State().seed = seed; }
+void SetRandSeed(std::uint32_t seed) {
+    State().seed = seed;
+}
 
 int Random(int n) {
     Generator& g = State();
@@ -32,9 +36,12 @@ int Random(int n) {
     }
     g.seed = g.seed * 134775813u + 1u;
     // The high bits of the product scale the draw to 0 .. n - 1 without the bias of a modulo.
-    return static_cast<int>((static_cast<std::uint64_t>(g.seed) * static_cast<std::uint32_t>(n)) >> 32);
+    return static_cast<int>((static_cast<std::uint64_t>(g.seed) * static_cast<std::uint32_t>(n)) >>
+                            32);
 }
 
-void SetRandomHook(RandomHook hook) { State().hook = std::move(hook); }
+void SetRandomHook(RandomHook hook) {
+    State().hook = std::move(hook);
+}
 
 }  // namespace platform

@@ -22,6 +22,8 @@ void Sleep(int milliseconds) {
     }
 }
 
-void SetSleepHook(SleepHook hook) { Hook() = std::move(hook); }
+void SetSleepHook(SleepHook hook) {
+    Hook() = std::move(hook);
+}
 
 }  // namespace platform

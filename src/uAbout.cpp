@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 
+#include "platform/Fonts.h"
 #include "platform/RzButton.h"
 #include "platform/RzColors.h"
 #include "platform/RzPanel.h"
@@ -25,17 +26,6 @@ QString WithLineFeeds(QString text) {
     return text.replace(u'\r', u'\n');
 }
 
-QFont NamedFont(const char* family, int pixels) {
-    QFont font{QString::fromLatin1(family)};
-    font.setPixelSize(pixels);
-    return font;
-}
-
-void SetTextColor(QLabel* label, const QColor& color) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
-}
 }  // namespace
 
 TAboutBox::TAboutBox(QWidget* parent)
@@ -43,7 +33,7 @@ TAboutBox::TAboutBox(QWidget* parent)
                           Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("About Vontar:"));
-    setFont(NamedFont("MS Sans Serif", 11));
+    setFont(platform::FormFont());
     setFixedSize(293, 206);
 
     Panel1 = new TPanel(this);
@@ -60,8 +50,8 @@ TAboutBox::TAboutBox(QWidget* parent)
 
     ProductName = new QLabel(QStringLiteral("Tumbix!"), Panel1);
     ProductName->setObjectName(QStringLiteral("ProductName"));
-    ProductName->setFont(NamedFont("Coolsville", 24));
-    SetTextColor(ProductName, rz::clPurple);
+    ProductName->setFont(platform::NamedFont(QStringLiteral("Coolsville"), 24));
+    platform::SetTextColor(*ProductName, rz::clPurple);
     ProductName->move(48, 16);
     ProductName->adjustSize();
 
@@ -71,7 +61,7 @@ TAboutBox::TAboutBox(QWidget* parent)
 
     Comments = new QLabel(WithLineFeeds(kCredits), Panel1);
     Comments->setObjectName(QStringLiteral("Comments"));
-    Comments->setFont(NamedFont("Small Fonts", 9));
+    Comments->setFont(platform::NamedFont(QStringLiteral("Small Fonts"), 9));
     Comments->setWordWrap(true);
     Comments->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Comments->setGeometry(8, 72, 263, 110);

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "platform/Fonts.h"
 #include "platform/RzButton.h"
 #include "platform/RzColors.h"
 #include "platform/RzPageControl.h"
@@ -15,18 +16,6 @@
 #include "uMain.h"
 
 namespace {
-QFont SansSerif(bool bold = false) {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    font.setBold(bold);
-    return font;
-}
-
-void SetTextColor(QLabel* label, const QColor& color) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
-}
 
 QLabel* AddLabel(QWidget* parent, const QString& name, const QRect& place,
                  Qt::Alignment alignment) {
@@ -64,7 +53,7 @@ TfrmScoreBoard::TfrmScoreBoard(TfrmMain* owner)
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("frmScoreBoard"));
     setWindowTitle(QStringLiteral("Tumbix! - High Score Tables"));
-    setFont(SansSerif());
+    setFont(platform::FormFont());
     setFixedSize(424, 293);
 
     RzPageControl1 = new TRzPageControl(this);
@@ -101,7 +90,7 @@ TfrmScoreBoard::TfrmScoreBoard(TfrmMain* owner)
          "Top Ten Tumbixers - Expert Level:", Label67, "Label67", Label89, "Label89", Label68,
          "Label68", Bevel3, "Bevel3", lblExpert, lblExpertDate, lblExpertScore, "lblExpert"},
     };
-    QFont bold = SansSerif(true);
+    QFont bold = platform::FormFont(true);
     for (const auto& page : pages) {
         page.sheet = RzPageControl1->AddPage(QLatin1String(page.caption));
         page.sheet->setObjectName(QLatin1String(page.sheetName));
@@ -158,14 +147,14 @@ TfrmScoreBoard::TfrmScoreBoard(TfrmMain* owner)
             }
             if (row <= 3) {
                 for (QLabel* label : {name, date, score}) {
-                    SetTextColor(label, rz::clNavy);
+                    platform::SetTextColor(*label, rz::clNavy);
                 }
             } else if (row == 4) {
                 for (QLabel* label : {name, date, score}) {
-                    SetTextColor(label, rz::clBlack);
+                    platform::SetTextColor(*label, rz::clBlack);
                 }
             } else {
-                SetTextColor(date, rz::clBlack);
+                platform::SetTextColor(*date, rz::clBlack);
             }
         }
     }

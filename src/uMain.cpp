@@ -18,6 +18,7 @@
 #include "platform/Application.h"
 #include "platform/Exception.h"
 #include "platform/Filer.h"
+#include "platform/Fonts.h"
 #include "platform/MessageDlg.h"
 #include "platform/PaintBox.h"
 #include "platform/Random.h"
@@ -75,9 +76,7 @@ TfrmMain::TfrmMain(QWidget* parent)
                                          QStringLiteral(":/assets/imgMenuItems-mask.png"))) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(kDesignCaption);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    setFont(font);
+    setFont(platform::FormFont());
     // The window takes exactly the size of its client area (and menu): the player cannot resize it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 

@@ -10,6 +10,7 @@
 
 #include "Wavez.h"
 #include "platform/Filer.h"
+#include "platform/Fonts.h"
 #include "platform/RzButton.h"
 #include "platform/RzColors.h"
 #include "platform/RzPanel.h"
@@ -30,9 +31,7 @@ TfrmHighScore::TfrmHighScore(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("frmHighScore"));
     setWindowTitle(QStringLiteral("Tumbix - You're a winner!"));
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    setFont(font);
+    setFont(platform::FormFont());
     setFixedSize(393, 153);
 
     Panel1 = new TPanel(this);

@@ -4,6 +4,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 
+#include "platform/Fonts.h"
 #include "platform/MessageDlg.h"
 #include "platform/RzButton.h"
 #include "platform/RzCheckBox.h"
@@ -33,12 +34,6 @@ constexpr int kButtonLeft = 145;
 constexpr int kOkTop = 96;
 constexpr int kCancelTop = 124;
 
-QFont SansSerif() {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    return font;
-}
-
 TRzGroupBox* AddGroupBox(QWidget* parent, const char* name, const QString& caption,
                          const QRect& place) {
     auto* box = new TRzGroupBox(caption, parent);
@@ -52,7 +47,7 @@ TRzGroupBox* AddGroupBox(QWidget* parent, const char* name, const QString& capti
 TRzLabel* AddLabel(QWidget* parent, const char* name, const QString& caption, QPoint at) {
     auto* label = new TRzLabel(caption, parent);
     label->setObjectName(QLatin1String(name));
-    label->setFont(SansSerif());
+    label->setFont(platform::FormFont());
     label->SetFontColor(rz::clBlack);
     label->move(at);
     label->adjustSize();
@@ -76,7 +71,7 @@ TfrmOptions::TfrmOptions(TfrmMain* owner)
                          Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("frmOptions"));
     setWindowTitle(QStringLiteral("Options"));
-    setFont(SansSerif());
+    setFont(platform::FormFont());
     resize(kDesignWidth, kDesignHeight);
 
     RzGroupBox2 = AddGroupBox(this, "RzGroupBox2", QStringLiteral("General"), {4, 4, 213, 69});
@@ -84,7 +79,7 @@ TfrmOptions::TfrmOptions(TfrmMain* owner)
     chkEnableSound = new TRzCheckBox(QStringLiteral("Enable Sound"), RzGroupBox2);
     chkEnableSound->setObjectName(QStringLiteral("chkEnableSound"));
     chkEnableSound->setGeometry(8, 16, 109, 17);
-    chkEnableSound->setFont(SansSerif());
+    chkEnableSound->setFont(platform::FormFont());
     QPalette black = chkEnableSound->palette();
     black.setColor(QPalette::WindowText, rz::clBlack);
     chkEnableSound->setPalette(black);

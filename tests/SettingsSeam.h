@@ -70,3 +70,15 @@ private:
     const QString FPrevious;
     QTemporaryDir FDirectory;
 };
+
+// Bytes of every value in an order of their own, the same in every run of the same seed: the
+// content of a damaged settings file.
+inline QByteArray Garbage(int size, quint32 seed) {
+    QByteArray bytes;
+    quint32 state = seed;
+    for (int i = 0; i < size; ++i) {
+        state = state * 1664525u + 1013904223u;
+        bytes += char(state >> 24);
+    }
+    return bytes;
+}

@@ -46,17 +46,6 @@ QString Unit(char16_t unit) {
     return QString(QChar(unit));
 }
 
-// Bytes of every value in an order of their own, the same in every run.
-QByteArray Garbage(int size) {
-    QByteArray bytes;
-    quint32 state = 2003;
-    for (int i = 0; i < size; ++i) {
-        state = state * 1664525u + 1013904223u;
-        bytes += char(state >> 24);
-    }
-    return bytes;
-}
-
 class RegIniFileTest : public ::testing::Test {
 protected:
     TemporarySettings settings;
@@ -427,7 +416,7 @@ TEST_F(RegIniFileTest, ChangesAreSavedWhenTheObjectGoesAwayWithoutUpdateFile) {
 // --- Damaged and hostile files ------------------------------------------------------------------
 
 TEST_F(RegIniFileTest, BinaryGarbageYieldsWhatCanBeReadAndIsOverwritten) {
-    const QByteArray garbage = Garbage(64 * 1024);
+    const QByteArray garbage = Garbage(64 * 1024, 2003);
     ASSERT_TRUE(garbage.contains('\0'));
     for (const QByteArray& bytes : {garbage, "[Options]\nEnableSound=0\n" + garbage}) {
         settings.WriteFile(bytes);
@@ -642,7 +631,7 @@ TEST_F(RegIniFileTest, SaveCutShortIsReported) {
 
 TEST_F(RegIniFileTest, DamagedFileDoesNotHideAFailedSave) {
     // Qt keeps the first problem it met, here the damage, and not the failed save after it.
-    const QByteArray damaged = Garbage(1024) + "\n[Player1]\nScore=5\n";
+    const QByteArray damaged = Garbage(1024, 2003) + "\n[Player1]\nScore=5\n";
     settings.WriteFile(damaged);
     TRegIniFile reg;
     EXPECT_FALSE(reg.KeyExists("RegCleared"));  // reads the whole file

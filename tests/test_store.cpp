@@ -54,17 +54,6 @@ Texts DefaultTexts() {
     return texts;
 }
 
-// Bytes of every value in an order of their own, the same in every run.
-QByteArray Garbage(int size) {
-    QByteArray bytes;
-    quint32 state = 1903;
-    for (int i = 0; i < size; ++i) {
-        state = state * 1664525u + 1013904223u;
-        bytes += char(state >> 24);
-    }
-    return bytes;
-}
-
 const QByteArray kMarker = "[RegCleared]\nDefault=\n";
 
 struct Options {
@@ -367,11 +356,11 @@ TEST_F(Store, DamagedOrHostileFilesNeverCrashAndYieldWhatCanBeRead) {
         std::vector<std::string> atShutdown = {};
     } cases[] = {
         {"binary garbage after the values",
-         kMarker + "[Player1]\nPlayerName=Ann\nScore=5\n" + Garbage(64 * 1024), false,
+         kMarker + "[Player1]\nPlayerName=Ann\nScore=5\n" + Garbage(64 * 1024, 1903), false,
          [](const TfrmMain& frm) {
              EXPECT_EQ(EntryOf(frm, 1), (Entry{"Ann", "24-Apr-2003", 5}));
          }},
-        {"binary garbage only", Garbage(64 * 1024), false,
+        {"binary garbage only", Garbage(64 * 1024, 1903), false,
          [](const TfrmMain& frm) {
              EXPECT_EQ(EntryOf(frm, 1), kDefaultEntry);
              EXPECT_EQ(OptionsOf(frm), kDefaultOptions);

@@ -597,6 +597,78 @@ QImage iconPicture(const IconPixels& pixels) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// Desktop icons: the yellow ball of the main icon in full colour, drawn afresh at each size of the
+// desktop's icon theme, so that small sizes keep a sharp rim and highlight instead of being a
+// blurred copy of a big picture.
+
+constexpr std::string_view kAppId = "com.zendrel.Tumbix";
+constexpr std::array<int, 6> kDesktopIconSizes = {16, 32, 48, 64, 128, 256};
+constexpr int kIconSamples = 8;  // samples per side of a pixel, for the rim's coverage
+
+using Colour = std::array<double, 3>;
+
+// Olive in the shade to yellow in the light, under the main icon's silver ring and white core.
+Colour desktopBallColour(double px, double py, double centre, double radius) {
+    const Lighting light = lightSphere(px, py, centre, radius);
+    QRgb flat = 0;
+    if (light.gloss > 0.5) {
+        flat = kStandardPalette[kWhite];
+    } else if (light.gloss > 0.16) {
+        flat = kStandardPalette[kSilver];
+    } else {
+        const double b = std::clamp((light.shade - 0.42) / 0.3, 0.0, 1.0);
+        const QRgb dark = kStandardPalette[kOlive];
+        const QRgb bright = kStandardPalette[kYellow];
+        return {qRed(dark) + b * (qRed(bright) - qRed(dark)),
+                qGreen(dark) + b * (qGreen(bright) - qGreen(dark)),
+                qBlue(dark) + b * (qBlue(bright) - qBlue(dark))};
+    }
+    return {double(qRed(flat)), double(qGreen(flat)), double(qBlue(flat))};
+}
+
+// One pixel: the mean colour of the samples on the ball, opaque as far as they cover it.
+QRgb desktopIconPixel(int x, int y, double centre, double radius) {
+    int inside = 0;
+    Colour sum = {0, 0, 0};
+    for (int sy = 0; sy < kIconSamples; ++sy) {
+        for (int sx = 0; sx < kIconSamples; ++sx) {
+            const double px = x + (sx + 0.5) / kIconSamples;
+            const double py = y + (sy + 0.5) / kIconSamples;
+            const double dx = px - centre;
+            const double dy = py - centre;
+            if (dx * dx + dy * dy > radius * radius) {
+                continue;
+            }
+            const Colour c = desktopBallColour(px, py, centre, radius);
+            for (int i = 0; i < 3; ++i) {
+                sum[i] += c[i];
+            }
+            ++inside;
+        }
+    }
+    if (inside == 0) {
+        return qRgba(0, 0, 0, 0);
+    }
+    return qRgba(roundToInt(sum[0] / inside), roundToInt(sum[1] / inside),
+                 roundToInt(sum[2] / inside),
+                 roundToInt(255.0 * inside / (kIconSamples * kIconSamples)));
+}
+
+// The ball fills the square as in the main icon, leaving about 1/32 of the size all round. A whole
+// radius puts the top, bottom and sides of the rim on pixel edges, so those rows stay solid.
+QImage desktopIcon(int size) {
+    const double centre = size / 2.0;
+    const double radius = std::floor(size * kIconRadius / kIconSize);
+    QImage picture(size, size, QImage::Format_ARGB32);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            picture.setPixel(x, y, desktopIconPixel(x, y, centre, radius));
+        }
+    }
+    return picture;
+}
+
+// ---------------------------------------------------------------------------------------------
 // Sounds: mono PCM at 11025 samples a second, built as floats in -1..1.
 
 constexpr int kRate = 11025;
@@ -837,7 +909,7 @@ bool writeBytes(const QDir& dir, const char* name, const QByteArray& bytes) {
     return true;
 }
 
-bool writeImage(const QDir& dir, const char* name, const QImage& image) {
+bool writeImage(const QDir& dir, const QString& name, const QImage& image) {
     if (!image.save(dir.filePath(name), "PNG")) {
         std::fprintf(stderr, "make_assets: cannot write %s\n", qPrintable(dir.filePath(name)));
         return false;
@@ -878,6 +950,23 @@ bool writeMainIcon(const QDir& dir) {
            writeImage(dir, "MAINICON.png", iconPicture(pixels));
 }
 
+// Laid out as the desktop's icon theme wants them: icons/hicolor/<size>x<size>/apps/<app id>.png
+bool writeDesktopIcons(const QDir& dir) {
+    for (const int size : kDesktopIconSizes) {
+        const QString folder = QStringLiteral("icons/hicolor/%1x%1/apps").arg(size);
+        if (!dir.mkpath(folder)) {
+            std::fprintf(stderr, "make_assets: cannot create %s\n",
+                         qPrintable(dir.filePath(folder)));
+            return false;
+        }
+        const QString name = folder + '/' + QLatin1String(kAppId.data(), kAppId.size()) + ".png";
+        if (!writeImage(dir, name, desktopIcon(size))) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool writeSounds(const QDir& dir) {
     return writeBytes(dir, "Lowbatt.wav", lowBatteryFile()) &&
            writeBytes(dir, "WHOOSH.WAV", whooshFile()) && writeBytes(dir, "CLAP.WAV", clapFile());
@@ -896,6 +985,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     const bool written = writeBalls(dir) && writeGlyphs(dir) && writeDialogPictures(dir) &&
-                         writeMainIcon(dir) && writeSounds(dir);
+                         writeMainIcon(dir) && writeDesktopIcons(dir) && writeSounds(dir);
     return written ? 0 : 1;
 }

@@ -15,6 +15,11 @@
 
 #include "platform/RegIniFile.h"
 
+#ifdef Q_OS_UNIX
+#include <signal.h>
+#include <sys/resource.h>
+#endif
+
 class TemporarySettings {
 public:
     TemporarySettings() : FPrevious(CurrentLocation()) {
@@ -82,3 +87,29 @@ inline QByteArray Garbage(int size, quint32 seed) {
     }
     return bytes;
 }
+
+#ifdef Q_OS_UNIX
+// While it lives, files of this process cannot grow beyond the limit, as on a full disk: saving
+// fails while every file stays readable. Writing beyond the limit fails instead of ending the
+// process.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        EXPECT_EQ(getrlimit(RLIMIT_FSIZE, &FPrevious), 0);
+        FPreviousHandler = signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = FPrevious;
+        limited.rlim_cur = bytes;
+        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &FPrevious);
+        signal(SIGXFSZ, FPreviousHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit FPrevious{};
+    void (*FPreviousHandler)(int) = SIG_DFL;
+};
+#endif

@@ -500,19 +500,6 @@ TEST_F(RegIniFileTest, PipeWhereTheFileShouldBeDoesNotBlock) {
 }
 #endif
 
-TEST_F(RegIniFileTest, LockThatIsNotAFileFailsTheSaveInsteadOfWaiting) {
-    const QByteArray good = "[Player1]\nPlayerName=Ann\n";
-    settings.WriteFile(good);
-    ASSERT_TRUE(QDir().mkpath(settings.FilePath() + ".lock"));
-    {
-        TRegIniFile reg;
-        EXPECT_EQ(reg.ReadString("Player1", "PlayerName", "Quillo!"), "Ann");
-        reg.WriteString("Player1", "When", "1-Jan-2020");
-        EXPECT_EQ(ErrorOf([&] { reg.UpdateFile(); }), "Failed to set data for 'When'");
-    }
-    EXPECT_EQ(settings.ReadFile(), good);
-}
-
 // --- Save failures ------------------------------------------------------------------------------
 
 TEST_F(RegIniFileTest, UnwritablePlaceFailsNamingTheFirstChange) {
@@ -563,29 +550,6 @@ TEST_F(RegIniFileTest, UnwritablePlaceFailsNamingTheFirstChange) {
 }
 
 #ifdef Q_OS_UNIX
-// Files of this process cannot grow beyond the limit while the object lives: writing beyond it
-// fails instead of ending the process.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        EXPECT_EQ(getrlimit(RLIMIT_FSIZE, &FPrevious), 0);
-        FPreviousHandler = signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = FPrevious;
-        limited.rlim_cur = bytes;
-        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &FPrevious);
-        signal(SIGXFSZ, FPreviousHandler);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit FPrevious{};
-    void (*FPreviousHandler)(int) = SIG_DFL;
-};
-
 const QString kBig(200000, u'x');
 
 TEST_F(RegIniFileTest, FailedSaveLeavesThePreviousFileWhole) {
@@ -606,31 +570,30 @@ TEST_F(RegIniFileTest, FailedSaveLeavesThePreviousFileWhole) {
         // Spent, even though saving would work now.
         EXPECT_EQ(ErrorOf([&] { reg.UpdateFile(); }), "Failed to set data for 'When'");
     }
-    // The next object of the process still sees the unsaved changes and saves them with its own.
+    // What failed is gone, as in the registry: the next object starts from the file.
     TRegIniFile next;
-    EXPECT_EQ(next.ReadInteger("Player1", "Score", 100), 6);
+    EXPECT_EQ(next.ReadInteger("Player1", "Score", 100), 5);
     next.WriteString("Player2", "PlayerName", "Bob");
     next.UpdateFile();
     EXPECT_EQ(settings.ReadFile(),
-              "[Player1]\nPlayerName=Ann\nScore=6\nWhen=1-Jan-2020\n\n[Player2]\nPlayerName=Bob\n");
+              "[Player1]\nPlayerName=Ann\nScore=5\n\n[Player2]\nPlayerName=Bob\n");
 }
 
-TEST_F(RegIniFileTest, SaveCutShortIsReported) {
-    settings.WriteFile("[Player1]\nPlayerName=Ann\n");
+TEST_F(RegIniFileTest, SaveCutShortKeepsThePreviousFile) {
+    const QByteArray good = "[Player1]\nPlayerName=Ann\n";
+    settings.WriteFile(good);
     {
         TRegIniFile reg;
         reg.WriteString("Player1", "When", kBig);
         FileSizeLimit limit(64 * 1024);
         EXPECT_EQ(ErrorOf([&] { reg.UpdateFile(); }), "Failed to set data for 'When'");
     }
-    // Qt has put the shortened file in place of the old one: that is what is read now.
-    const TRegIniFile reg;
-    EXPECT_EQ(reg.ReadString("Player1", "PlayerName", ""), "Ann");
-    EXPECT_LT(reg.ReadString("Player1", "When", "").size(), kBig.size());
+    EXPECT_EQ(settings.ReadFile(), good);
+    EXPECT_THAT(QDir(QFileInfo(settings.FilePath()).path()).entryList(QDir::Files | QDir::Hidden),
+                ::testing::ElementsAre("Tumbix.conf"));
 }
 
 TEST_F(RegIniFileTest, DamagedFileDoesNotHideAFailedSave) {
-    // Qt keeps the first problem it met, here the damage, and not the failed save after it.
     const QByteArray damaged = Garbage(1024, 2003) + "\n[Player1]\nScore=5\n";
     settings.WriteFile(damaged);
     TRegIniFile reg;

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -131,9 +132,6 @@ protected:
         messages.requests.clear();
         return texts;
     }
-
-    // The store cannot save, yet the file reads: the lock Qt saves under is taken by a directory.
-    void BlockSaving() { ASSERT_TRUE(QDir().mkpath(settings.FilePath() + ".lock")); }
 
     TemporarySettings settings;
     SoundRecorder sounds;
@@ -309,18 +307,27 @@ TEST_F(Store, EachErrorIsShownAndSkipsTheLoadsAfterIt) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
+#ifndef Q_OS_UNIX
+        if (c.blockSaving) {
+            continue;  // no way to fill the disk for one process only
+        }
+#endif
         TemporarySettings own;
         const auto written = [&] {
             QFile file(own.FilePath());
             return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
         };
         own.WriteFile(c.file);
-        if (c.blockSaving) {
-            ASSERT_TRUE(QDir().mkpath(own.FilePath() + ".lock"));
-        }
         messages.requests.clear();
         std::vector<std::string> atStart;
         {
+            // The file reads, but nothing can be saved, as on a full disk.
+#ifdef Q_OS_UNIX
+            std::optional<FileSizeLimit> full;
+            if (c.blockSaving) {
+                full.emplace(0);
+            }
+#endif
             TfrmMain frm;
             atStart = Errors();
             for (int n = 1; n <= 4; ++n) {
@@ -426,6 +433,11 @@ TEST_F(Store, DamagedOrHostileFilesNeverCrashAndYieldWhatCanBeRead) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
+#ifndef Q_OS_UNIX
+        if (c.blockSaving) {
+            continue;  // no way to fill the disk for one process only
+        }
+#endif
         TemporarySettings own;
         if (c.directory) {
             ASSERT_TRUE(QDir().mkpath(own.FilePath()));

@@ -1,13 +1,19 @@
 #include "platform/RegIniFile.h"
 
 #include <QDateTime>
-#include <QFile>
+#include <QDir>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QStandardPaths>
-#include <QStringList>
 #include <QVariant>
 #include <algorithm>
 #include <limits>
+
+#include "platform/IniText.h"
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -128,68 +134,63 @@ QSettings::SettingsMap Contents(const QSettings& settings) {
     return contents;
 }
 
-// Text under a section and a name of plain characters, as the program writes. Entries of a damaged
-// file need not survive Qt's writing and reading unchanged, so a save is not judged by them.
-bool OurKind(const QString& key, const QVariant& value) {
-    return value.typeId() == QMetaType::QString &&
-           std::all_of(key.cbegin(), key.cend(), [](QChar c) {
-               return c.unicode() < 0x80 &&
-                      (c.isLetterOrNumber() || c == u'/' || c == u'_' || c == u'-' || c == u'.');
-           });
-}
-
-// Qt takes a file cut short by a failed write (a full disk) for saved, and answers from its copy in
-// memory while the file keeps the size and time it left. Moving the time on makes it read the
-// file again.
-bool ReadsBack(const QString& fileName, const QSettings::SettingsMap& intended) {
-    if (QFile file(fileName); file.exists()) {
-        const QDateTime written = QFileInfo(fileName).lastModified();
-        if (!file.open(QIODevice::ReadOnly) ||
-            !file.setFileTime(written.addMSecs(1), QFileDevice::FileModificationTime)) {
-            return false;
-        }
+// Writes the file through a temporary one beside it, which takes the file's name only when it
+// holds the whole text and is on the disk.
+bool WriteWhole(const QString& fileName, const QByteArray& text) {
+    if (!QDir().mkpath(QFileInfo(fileName).path())) {
+        return false;
     }
-    const QSettings saved(fileName, QSettings::IniFormat);
-    for (auto entry = intended.cbegin(); entry != intended.cend(); ++entry) {
-        if (OurKind(entry.key(), entry.value()) && saved.value(entry.key()) != entry.value()) {
-            return false;
-        }
+    // Qt's reader keeps a parsed copy of each file and reads it again only when its size or time
+    // changed: the new file gets a time after the old one's even if the clock says otherwise.
+    const QDateTime previous = QFileInfo(fileName).lastModified().toUTC();
+    QDateTime time = QDateTime::currentDateTimeUtc();
+    if (previous.isValid() && time <= previous) {
+        time = previous.addMSecs(1);
     }
-    return true;
-}
-
-bool IsRegistry([[maybe_unused]] const QSettings& settings) {
-#ifdef Q_OS_WIN
-    return settings.format() == QSettings::NativeFormat;
-#else
-    return false;
+    QSaveFile file(fileName);
+    // A short write (a full disk, a size limit) is reported by the size, not always by write().
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.flush() ||
+        file.size() != text.size() || !file.setFileTime(time, QFileDevice::FileModificationTime)) {
+        return false;
+    }
+#ifdef Q_OS_UNIX
+    if (::fsync(file.handle()) != 0) {
+        return false;
+    }
 #endif
+    return file.commit();
 }
 
 }  // namespace
 
-TRegIniFile::TRegIniFile() {
-    const QString file = FileName();
-    if (file.isEmpty()) {
-        FSettings.emplace(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Zendrel"),
-                          QStringLiteral("Tumbix"));
+TRegIniFile::TRegIniFile() : FFileName(FileName()) {
+    if (FFileName.isEmpty()) {
+        QSettings registry(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Zendrel"),
+                           QStringLiteral("Tumbix"));
         // Only our own key, not the organisation's or the machine's.
-        FSettings->setFallbacksEnabled(false);
+        registry.setFallbacksEnabled(false);
+        FValues = Contents(registry);
         FCanSave = true;
         return;
     }
-    // Qt would wait forever on a pipe and read a device without end: only a file is opened.
-    if (const QFileInfo info(file); info.exists() && !info.isFile()) {
+    // Qt would wait forever on a pipe and read a device without end: only a file is read, and
+    // nothing else is replaced by one.
+    const QFileInfo info(FFileName);
+    if (info.exists() && !info.isFile()) {
         return;
     }
-    FSettings.emplace(file, QSettings::IniFormat);
-    // Saving takes Qt's lock file beside the file, and Qt waits forever for one that is not a file.
-    const QFileInfo lock(file + QStringLiteral(".lock"));
-    FCanSave = !lock.exists() || lock.isFile();
+    FCanSave = true;
+    if (info.exists()) {
+        FValues = Contents(QSettings(FFileName, QSettings::IniFormat));
+    }
 }
 
-// QSettings saves what is still pending when it goes away and swallows any error.
-TRegIniFile::~TRegIniFile() = default;
+// What is still unsaved is saved; a failure cannot be reported from here.
+TRegIniFile::~TRegIniFile() {
+    if (!FChanges.empty() && !FFailed) {
+        Save();
+    }
+}
 
 QString TRegIniFile::FileName() {
     if (!Location().isEmpty()) {
@@ -210,17 +211,25 @@ QString TRegIniFile::KeyOf(const QString& section, const QString& name) {
     return section.isEmpty() ? value : section + u'/' + value;
 }
 
+// The key is the section's own value or lies in it or in a section below it. Registry names
+// ignore case, file names do not.
+bool TRegIniFile::IsBelow(const QString& key, const QString& section) const {
+    const Qt::CaseSensitivity sensitivity =
+        FFileName.isEmpty() ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    return key.startsWith(section, sensitivity) &&
+           (key.size() == section.size() || key[section.size()] == u'/');
+}
+
 std::optional<QString> TRegIniFile::StoredText(const QString& section, const QString& name) const {
-    const QString key = KeyOf(section, name);
-    if (!FSettings || !FSettings->contains(key)) {
+    const auto value = FValues.constFind(KeyOf(section, name));
+    if (value == FValues.cend()) {
         return std::nullopt;
     }
     // A list, binary data, a number or a value Qt cannot decode is not text.
-    const QVariant value = FSettings->value(key);
-    if (value.typeId() != QMetaType::QString) {
+    if (value->typeId() != QMetaType::QString) {
         throw ERegistryException(QStringLiteral("Invalid data type for '") + name + u'\'');
     }
-    return Decoded(value.toString());
+    return Decoded(value->toString());
 }
 
 QString TRegIniFile::ReadString(const QString& section, const QString& name,
@@ -244,9 +253,8 @@ void TRegIniFile::Put(const QString& key, const QString& text, const QString& er
     if (FUnsavedError.isEmpty()) {
         FUnsavedError = errorOnFailure;
     }
-    if (FCanSave) {
-        FSettings->setValue(key, Encoded(text));
-    }
+    FValues.insert(key, Encoded(text));
+    FChanges.push_back({key});
 }
 
 void TRegIniFile::WriteString(const QString& section, const QString& name, const QString& value) {
@@ -263,32 +271,25 @@ void TRegIniFile::WriteBool(const QString& section, const QString& name, bool va
 
 void TRegIniFile::EraseSection(const QString& section) {
     // An empty name would erase the whole key.
-    if (section.isEmpty() || !FCanSave) {
+    if (section.isEmpty()) {
         return;
     }
-    FSettings->remove(section);
+    const auto erased =
+        FValues.removeIf([&](const auto& entry) { return IsBelow(entry.key(), section); });
+    if (erased > 0 || FFileName.isEmpty()) {
+        FChanges.push_back({section, true});
+    }
 }
 
 bool TRegIniFile::KeyExists(const QString& name) const {
-    if (!FSettings) {
-        return false;
-    }
     if (name.isEmpty()) {
         return true;  // the key itself
     }
-    // Only the last part of a nested name is a child of the group before it.
+    // A section exists while it holds a value, if only its default value.
     const QString path = QString(name).replace(u'\\', u'/');
-    const qsizetype slash = path.lastIndexOf(u'/');
-    if (slash >= 0) {
-        FSettings->beginGroup(path.first(slash));
-    }
-    const Qt::CaseSensitivity sensitivity =
-        IsRegistry(*FSettings) ? Qt::CaseInsensitive : Qt::CaseSensitive;
-    const bool exists = FSettings->childGroups().contains(path.sliced(slash + 1), sensitivity);
-    if (slash >= 0) {
-        FSettings->endGroup();
-    }
-    return exists;
+    return std::any_of(FValues.keyBegin(), FValues.keyEnd(), [&](const QString& key) {
+        return key.size() > path.size() && IsBelow(key, path);
+    });
 }
 
 void TRegIniFile::CreateKey(const QString& name) {
@@ -298,33 +299,42 @@ void TRegIniFile::CreateKey(const QString& name) {
     Put(KeyOf(name, {}), {}, QStringLiteral("Failed to create key ") + name);
 }
 
-bool TRegIniFile::Saved() {
-    FSettings->sync();
-    if (IsRegistry(*FSettings)) {
-        return FSettings->status() != QSettings::AccessError;
+bool TRegIniFile::Save() {
+    if (!FCanSave) {
+        return false;
     }
-    if (FSettings->status() != QSettings::NoError) {
-        // The status keeps the first error of the object's life, which may be the parse error of a
-        // damaged file read before. A fresh object on the file tries again whatever is still
-        // unsaved and reports only that.
-        QSettings retry(FSettings->fileName(), QSettings::IniFormat);
-        retry.sync();
-        if (retry.status() == QSettings::AccessError) {
-            return false;
+    if (!FFileName.isEmpty()) {
+        return WriteWhole(FFileName, platform::IniText(FValues));
+    }
+    // The registry is changed value by value, in the order of the changes.
+    QSettings registry(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Zendrel"),
+                       QStringLiteral("Tumbix"));
+    registry.setFallbacksEnabled(false);
+    for (const TChange& change : FChanges) {
+        if (change.Erased) {
+            registry.remove(change.Key);
+        } else if (const auto value = FValues.constFind(change.Key); value != FValues.cend()) {
+            registry.setValue(change.Key, *value);
         }
     }
-    return ReadsBack(FSettings->fileName(), Contents(*FSettings));
+    registry.sync();
+    return registry.status() == QSettings::NoError;
 }
 
 void TRegIniFile::UpdateFile() {
-    if (FUnsavedError.isEmpty()) {
-        // At most erasures, which the registry does not report failing either.
-        if (FCanSave) {
-            FSettings->sync();
-        }
+    if (FFailed) {
+        throw ERegistryException(FUnsavedError);
+    }
+    if (FChanges.empty()) {
         return;
     }
-    if (FFailed || !FCanSave || !Saved()) {
+    const bool saved = Save();
+    FChanges.clear();
+    // Erasures alone never fail, as in the registry.
+    if (FUnsavedError.isEmpty()) {
+        return;
+    }
+    if (!saved) {
         FFailed = true;
         throw ERegistryException(FUnsavedError);
     }

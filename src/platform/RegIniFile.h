@@ -3,6 +3,7 @@
 #include <QSettings>
 #include <QString>
 #include <optional>
+#include <vector>
 
 #include "platform/Exception.h"
 
@@ -55,32 +56,38 @@ public:
     // registry.
     void CreateKey(const QString& name);
 
-    // Saves the changes made so far and checks that the file reads back as saved. When it does not
-    // raises "Failed to set data for 'name'" or "Failed to create key name", naming the first
-    // change since the last save (where a store that saves each change at once would have failed),
-    // and the object is spent: every later UpdateFile raises the same. Erasures alone report no
+    // Saves the changes made so far. When they cannot be saved, raises "Failed to set data for
+    // 'name'" or "Failed to create key name", naming the first change since the last save (where a
+    // store that saves each change at once would have failed), and the object is spent: every
+    // later UpdateFile raises the same and its changes are dropped. Erasures alone report no
     // failure, as in the registry.
     //
-    // A new file replaces the old one, so a save that fails to start or to write anything leaves
-    // the old file as it was; Qt keeps the unsaved changes in its copy of the file for this
-    // process, where later objects see them and save them with their own. A save cut short (a full
-    // disk) is committed by Qt as it stands; it is reported, and what the file then holds is what
-    // later objects read.
+    // The file is replaced as a whole: the new text goes to a temporary file beside it, which is
+    // checked to hold all of it and flushed to the disk before it takes the file's name. A save
+    // that fails at any point (a full disk, a crash) leaves the previous file as it was.
     void UpdateFile();
 
     // The file behind the store; empty when it is the Windows registry.
     static QString FileName();
 
 private:
+    // A change not saved yet: a value set, or a section erased.
+    struct TChange {
+        QString Key;
+        bool Erased = false;
+    };
+
     static QString KeyOf(const QString& section, const QString& name);
+    bool IsBelow(const QString& key, const QString& section) const;
     std::optional<QString> StoredText(const QString& section, const QString& name) const;
     void Put(const QString& key, const QString& text, const QString& errorOnFailure);
-    bool Saved();
+    bool Save();
 
-    // None when the file's place is taken by something else. Mutable: looking into a nested
-    // section moves its group cursor.
-    mutable std::optional<QSettings> FSettings;
-    bool FCanSave = false;
+    QString FFileName;  // empty for the Windows registry
+    // Every value under the key as it was read, with the changes made since.
+    QSettings::SettingsMap FValues;
+    std::vector<TChange> FChanges;
+    bool FCanSave = false;  // false when the file's place is taken by something else
     bool FFailed = false;
     QString FUnsavedError;  // the message for the first change not yet saved
 };

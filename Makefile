@@ -4,7 +4,7 @@ ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := -G "Unix Makefiles"
 
-.PHONY: run test build build-asan deps bench assets clean
+.PHONY: run test build build-asan deps bench assets package clean
 
 deps:
 	@scripts/install-deps
@@ -27,6 +27,10 @@ test: build build-asan
 
 bench: build
 	$(BUILD)/bench/tumbix_bench
+
+# The Debian package of the Release build, made by CPack: $(BUILD)/tumbix_<version>_<arch>.deb
+package: build
+	cmake --build $(BUILD) --target package
 
 # Regenerates the committed pictures and sounds (they are deterministic: the same bytes each time).
 assets: build

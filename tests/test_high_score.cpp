@@ -4,11 +4,14 @@
 #include <gmock/gmock.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPainter>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -22,6 +25,7 @@
 #include "platform/RzButton.h"
 #include "platform/RzColors.h"
 #include "platform/RzPanel.h"
+#include "uHighScores.h"
 #include "uMain.h"
 #include "uNewHighScore.h"
 
@@ -437,6 +441,63 @@ TEST_F(HighScore, NamesAreKeptExactlyAsTypedAcrossARestart) {
         EXPECT_EQ(entry.When, "5-Apr-2003");
         EXPECT_EQ(entry.Score, 1001 + qint32(i));
     }
+    EXPECT_TRUE(messages.requests.empty());
+}
+
+// Names no keyboard makes, pasted into the edit box: each is kept to the last code unit through
+// the settings file, and the score board shows it inside its label without moving anything.
+TEST_F(HighScore, HostileNamesPastedAreKeptAndShownInTheirLabels) {
+    QString controls;
+    for (char16_t unit = 1; unit < 0x20; ++unit) {
+        controls += QChar(unit);
+    }
+    const std::vector<QString> names = {
+        QString(100000, u'\u00E9'),
+        controls + QChar(0x7F),
+        QString::fromUtf16(
+            u"\u05E9\u05DC\u05D5\u05DD \u202Eabc\u202C \u0645\u0631\u062D\u0628\u0627"),
+        QString::fromUtf16(u"e\u0301\u0301\u0301a\u0308\u0327\u20DD"),
+        QStringLiteral("=[]]][,;\\\\ x=1\n[Player1]\nScore=99\r\n;"),
+    };
+    // The page's picture with every value label blanked out: what must not change.
+    const auto pageAround = [](const TfrmScoreBoard& board) {
+        QImage image = board.grbBeginner->grab().toImage();
+        QPainter painter(&image);
+        for (const auto* column : {&board.lblBegin, &board.lblBeginDate, &board.lblBeginScore}) {
+            for (const QLabel* label : *column) {
+                painter.fillRect(label->geometry(), Qt::magenta);
+            }
+        }
+        return image;
+    };
+    QImage before;
+    QSize boardSize;
+    {
+        const TfrmScoreBoard board(&Main());
+        before = pageAround(board);
+        boardSize = board.size();
+    }
+    qint32 score = 1000;
+    for (const QString& name : names) {
+        Main().FLevel = 1;
+        Main().FBoard.FScore = ++score;
+        WhenActive<TfrmHighScore>([&name](TfrmHighScore& dialog) {
+            QGuiApplication::clipboard()->setText(name);
+            QTest::keyClick(dialog.PlayerName, Qt::Key_V, Qt::ControlModifier);
+            QTest::keyClick(dialog.PlayerName, Qt::Key_Return);
+        });
+        Main().CheckHighScore();
+    }
+    Restart();
+    const TfrmScoreBoard board(&Main());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const int place = int(names.size() - 1 - i);
+        EXPECT_EQ(Main().FBest[place].PlayerName.toStdU16String(), names[i].toStdU16String()) << i;
+        EXPECT_EQ(board.lblBegin[place]->text().toStdU16String(), names[i].toStdU16String()) << i;
+        EXPECT_EQ(board.lblBegin[place]->size(), QSize(165, 13)) << i;
+    }
+    EXPECT_EQ(board.size(), boardSize);
+    EXPECT_TRUE(pageAround(board) == before) << "something drawn outside the value labels";
     EXPECT_TRUE(messages.requests.empty());
 }
 

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTest>
 #include <QThread>
 #include <QtEndian>
 #include <chrono>
@@ -22,8 +23,16 @@
 #include <string>
 #include <vector>
 
+#include "DialogDriver.h"
+#include "Seams.h"
+#include "SettingsSeam.h"
+#include "platform/PaintBox.h"
+#include "platform/RzButton.h"
+#include "platform/RzCheckBox.h"
 #include "platform/SoundOutput.h"
 #include "platform/WaveImage.h"
+#include "uMain.h"
+#include "uOptions.h"
 
 using namespace platform;
 using namespace std::chrono_literals;
@@ -350,11 +359,19 @@ TEST(SoundDeviceProcess, FirstAndLaterRequestsInAFreshProcess) {
                       QProcessEnvironment::systemEnvironment());
 }
 
-TEST(SoundDeviceProcess, WithoutServerReturnsFalseAndDoesNotHang) {
+QProcessEnvironment WithoutServer() {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("PULSE_SERVER"),
                        QStringLiteral("unix:/nonexistent/tumbix-no-server"));
-    ExpectChildPassed("SoundDeviceChild.DISABLED_NoServer", environment);
+    return environment;
+}
+
+TEST(SoundDeviceProcess, WithoutServerReturnsFalseAndDoesNotHang) {
+    ExpectChildPassed("SoundDeviceChild.DISABLED_NoServer", WithoutServer());
+}
+
+TEST(SoundDeviceProcess, WithoutServerTheGameShowsTheErrorAndGoesOn) {
+    ExpectChildPassed("SoundDeviceChild.DISABLED_NoServerGame", WithoutServer());
 }
 
 double MsSince(const QElapsedTimer& timer) {
@@ -389,6 +406,54 @@ TEST(SoundDeviceChild, DISABLED_NoServer) {
         EXPECT_FALSE(PlayWaveImage(whoosh, SND_MEMORY | flags));
         std::cout << "no server, flags " << flags << ": false after " << MsSince(timer) << " ms\n";
     }
+}
+
+// The real main window with sound on and no device: each refused press shows the error box and
+// the game goes on; once sound is turned off in Options no box comes any more.
+TEST(SoundDeviceChild, DISABLED_NoServerGame) {
+    ASSERT_EQ(qgetenv("PULSE_SERVER"), "unix:/nonexistent/tumbix-no-server");
+    const TemporarySettings settings;
+    MessageRecorder messages;
+    TfrmMain frm;
+    frm.FSoundOn = true;
+    // Nothing selected: a click on an empty cell is refused with the invalid-move sound.
+    const auto clickEmptyCell = [&frm] {
+        int cell = 0;
+        while (frm.FBoard.FCells[cell] >= 0) {
+            ++cell;
+        }
+        const QPoint at = frm.CellCoords(cell);
+        QTest::mouseClick(frm.pbGrid, Qt::LeftButton, {},
+                          QPoint(27 * at.x() + 13, 27 * at.y() + 13));
+    };
+    const auto errors = [&messages] {
+        std::vector<std::string> texts;
+        for (const platform::MessageRequest& request : messages.requests) {
+            EXPECT_EQ(request.type, platform::TMsgDlgType::mtError);
+            texts.push_back(request.text.toStdString());
+        }
+        messages.requests.clear();
+        return texts;
+    };
+    clickEmptyCell();
+    clickEmptyCell();
+    EXPECT_THAT(errors(), testing::ElementsAre("Error playing sound", "Error playing sound"));
+
+    // The game goes on: a new game deals its balls.
+    frm.NewGame();
+    EXPECT_EQ(frm.FBoard.FFreeCells, frm.FCellCount - 5);
+    EXPECT_THAT(errors(), testing::IsEmpty());
+
+    WhenActive<TfrmOptions>([](TfrmOptions& dialog) {
+        QTest::mouseClick(dialog.chkEnableSound, Qt::LeftButton);
+        QTest::mouseClick(dialog.btnOK, Qt::LeftButton);
+    });
+    frm.Options1->trigger();
+    EXPECT_FALSE(frm.FSoundOn);
+    EXPECT_EQ(frm.FBoard.FFreeCells, frm.FCellCount - 5);
+    clickEmptyCell();
+    clickEmptyCell();
+    EXPECT_THAT(errors(), testing::IsEmpty());
 }
 
 }  // namespace

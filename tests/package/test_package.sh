@@ -161,8 +161,8 @@ done
 step "AppStream metadata"
 metainfo="$root/usr/share/metainfo/$app_id.metainfo.xml"
 appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects the metadata"
-grep -qF "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
-  fail "the metadata does not launch $app_id.desktop"
+# Also across the tree: the desktop entry that the metadata launches is there.
+appstreamcli validate-tree --no-net "$root/usr" || fail "appstreamcli rejects the installed tree"
 grep -qF "<release version=\"$version\"" "$metainfo" || fail "the metadata has no release $version"
 
 step "the desktop entry starts the unpacked program, whose window the menu can match"

@@ -28,6 +28,19 @@ test: build build-asan
 bench: build
 	$(BUILD)/bench/tumbix_bench
 
+# The start-up against a bare Qt window of the same shape, and what the game spends while nobody
+# touches it: bench/startup.sh and bench/idle.sh, on a private X display and sound server.
+.PHONY: bench-startup bench-idle soak
+bench-startup: build
+	bench/startup.sh $(BUILD)
+
+bench-idle: build
+	bench/idle.sh $(BUILD)
+
+# Ten thousand seeded games played to a full board, with games per second (not in `make test`).
+soak: build
+	bench/soak.sh $(BUILD)
+
 # The Debian package of the Release build, made by CPack: $(BUILD)/tumbix_<version>_<arch>.deb
 package: build
 	cmake --build $(BUILD) --target package

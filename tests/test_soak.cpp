@@ -1,8 +1,10 @@
 // Many seeded games, each played to a full board by random legal clicks through the real press
-// and release handlers, with the board invariants checked after every click.
+// and release handlers, with the board invariants checked after every click. The suite plays a
+// few dozen; `make soak` plays ten thousand through TUMBIX_SOAK_GAMES.
 
 #include <gmock/gmock.h>
 
+#include <QByteArray>
 #include <algorithm>
 #include <cstdio>
 #include <random>
@@ -15,7 +17,18 @@ using game::Game;
 namespace {
 
 // Every level, magic off, rare and frequent, 4 to 7 colours: each of the 36 mixes at least once.
-constexpr int kGames = 60;
+constexpr int kDefaultGames = 60;
+
+// The number of games: TUMBIX_SOAK_GAMES when set, 0 when that is no positive number.
+int GamesToPlay() {
+    const QByteArray games = qgetenv("TUMBIX_SOAK_GAMES");
+    if (games.isEmpty()) {
+        return kDefaultGames;
+    }
+    bool ok = false;
+    const int count = games.toInt(&ok);
+    return ok && count > 0 ? count : 0;
+}
 
 struct Mix {
     int side;
@@ -77,11 +90,14 @@ int RunAfterMove(const TfrmMain& frm, int from, int to) {
 }
 
 TEST(Soak, SeededGamesPlayedToAFullBoardKeepTheInvariants) {
+    const int games = GamesToPlay();
+    ASSERT_GT(games, 0) << "TUMBIX_SOAK_GAMES must be a positive number";
     int totalTurns = 0;
+    int longestGame = 0;
     int largestScore = 0;
     int emptiedBoards = 0;
     int grownGames = 0;
-    for (int game = 0; game < kGames; ++game) {
+    for (int game = 0; game < games; ++game) {
         const Mix mix = MixOf(game);
         SCOPED_TRACE(testing::Message()
                      << "game " << game << ": " << mix.side << "x" << mix.side << ", magic "
@@ -169,14 +185,15 @@ TEST(Soak, SeededGamesPlayedToAFullBoardKeepTheInvariants) {
         EXPECT_EQ(g.messages.requests.size(), frm.FBoard.FFreeCells == 0 ? 1u : 0u);
         EXPECT_TRUE(g.sounds.requests.empty() || frm.FSoundOn);
         totalTurns += turns;
+        longestGame = std::max(longestGame, turns);
         grownGames += frm.FColours > mix.colours;
         largestScore = std::max(largestScore, frm.FBoard.FScore);
     }
     std::printf(
-        "[   soak   ] %d games, %d turns, largest score %d, %d with more colours, %d boards "
-        "emptied\n",
-        kGames, totalTurns, largestScore, grownGames, emptiedBoards);
-    EXPECT_GT(totalTurns, kGames);
+        "[   soak   ] %d games, %d turns (longest game %d), largest score %d, %d with more "
+        "colours, %d boards emptied\n",
+        games, totalTurns, longestGame, largestScore, grownGames, emptiedBoards);
+    EXPECT_GT(totalTurns, games);
 }
 
 }  // namespace

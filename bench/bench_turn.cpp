@@ -1,0 +1,177 @@
+// A whole turn on the Expert board and the opening of a game, on a shown window, with the pauses
+// of the turn skipped through the Sleep seam: what is left is the rules, the drawing into the
+// images and the copies to the screen.
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <algorithm>
+#include <numeric>
+#include <random>
+
+#include "platform/PaintBox.h"
+#include "platform/Random.h"
+#include "platform/Sleep.h"
+#include "uMain.h"
+
+namespace {
+
+// Counts the paints that reach a paint box: each is a copy of a whole image to the screen.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QObject* box) { box->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// The main window on the Expert board, shown, silent, with pauses that return at once.
+struct ExpertWindow {
+    ExpertWindow() {
+        platform::SetSleepHook([](int) {});
+        frm.FSoundOn = false;
+        frm.SetBoardSize(15);
+        frm.FLevel = 3;
+        frm.show();
+        QCoreApplication::processEvents();
+    }
+    ~ExpertWindow() { platform::SetSleepHook({}); }
+    ExpertWindow(const ExpertWindow&) = delete;
+    ExpertWindow& operator=(const ExpertWindow&) = delete;
+
+    QPoint Centre(int cell) const {
+        const QPoint at = frm.CellCoords(cell);
+        return {27 * at.x() + 13, 27 * at.y() + 13};
+    }
+    void Click(int cell) {
+        const QPoint at = Centre(cell);
+        frm.pbGridMouseDown(frm.pbGrid, Qt::LeftButton, {}, at.x(), at.y());
+        frm.pbGridMouseUp(frm.pbGrid, Qt::LeftButton, {}, at.x(), at.y());
+    }
+
+    TfrmMain frm;
+};
+
+constexpr std::uint32_t kSeed = 20030424;
+
+// A seeded game in progress: 60 balls of 7 colours, too few and too mixed for a line of 8. The
+// move is the longest walk there is: the ball and the empty cell farthest apart.
+struct Position {
+    TBoard board;
+    QImage image;
+    int ball = 0;
+    int target = 0;
+    int steps = 0;
+
+    explicit Position(TfrmMain& frm) {
+        frm.ResetGame();
+        frm.FColours = 7;
+        frm.FillNextBalls();
+        frm.ClearBoardImage();
+        std::mt19937 rng(kSeed);
+        std::vector<int> cells(frm.FCellCount);
+        std::iota(cells.begin(), cells.end(), 0);
+        std::shuffle(cells.begin(), cells.end(), rng);
+        cells.resize(60);
+        for (const int cell : cells) {
+            frm.SetCell(cell, static_cast<int>(rng() % 7));
+            --frm.FBoard.FFreeCells;
+            frm.DrawBall(cell);
+        }
+        for (const int from : cells) {
+            frm.ComputeDistances(from);
+            for (int cell = 0; cell < frm.FCellCount; ++cell) {
+                if (frm.FDistance[cell] > steps && frm.FDistance[cell] < 127) {
+                    steps = frm.FDistance[cell];
+                    ball = from;
+                    target = cell;
+                }
+            }
+        }
+        board = frm.FBoard;
+        image = frm.FBoardBitmap;
+    }
+
+    void Restore(TfrmMain& frm) const {
+        frm.FBoard = board;
+        frm.FBoardBitmap = image;
+        frm.FSelectedCell = -1;
+        frm.FPressedCell = -1;
+        frm.FLinesInRow = 0;
+        frm.pbGrid->CopyImage(frm.FBoardBitmap);
+        platform::SetRandSeed(kSeed);
+    }
+};
+
+// Select the ball, walk it to the far cell, throw three, refresh the status.
+void BM_ExpertTurn(benchmark::State& state) {
+    ExpertWindow window;
+    TfrmMain& frm = window.frm;
+    const Position position(frm);
+    const PaintCounter board(frm.pbGrid);
+    const PaintCounter strip(frm.pbTopBalls);
+    int boardPaints = 0;
+    int stripPaints = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        position.Restore(frm);
+        boardPaints -= board.paints;
+        stripPaints -= strip.paints;
+        state.ResumeTiming();
+
+        window.Click(position.ball);
+        window.Click(position.target);
+
+        state.PauseTiming();
+        boardPaints += board.paints;
+        stripPaints += strip.paints;
+        if (frm.FBoard.FCells[position.target] < 0 ||
+            frm.FBoard.FFreeCells != position.board.FFreeCells - 3) {
+            state.SkipWithError("the turn did not move the ball and throw three");
+            return;
+        }
+        state.ResumeTiming();
+    }
+    state.counters["steps"] = position.steps;
+    state.counters["board_paints"] =
+        benchmark::Counter(boardPaints, benchmark::Counter::kAvgIterations);
+    state.counters["strip_paints"] =
+        benchmark::Counter(stripPaints, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_ExpertTurn)->Unit(benchmark::kMicrosecond);
+
+// The New command's drawing on the Expert board: clear, throw the five opening balls, refresh.
+void BM_RedrawBoard(benchmark::State& state) {
+    ExpertWindow window;
+    TfrmMain& frm = window.frm;
+    const PaintCounter board(frm.pbGrid);
+    int boardPaints = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        platform::SetRandSeed(kSeed);
+        frm.ResetGame();
+        frm.FillNextBalls();
+        boardPaints -= board.paints;
+        state.ResumeTiming();
+
+        frm.RedrawBoard();
+
+        state.PauseTiming();
+        boardPaints += board.paints;
+        if (frm.FBoard.FFreeCells != frm.FCellCount - 5) {
+            state.SkipWithError("the opening did not throw five balls");
+            return;
+        }
+        state.ResumeTiming();
+    }
+    state.counters["board_paints"] =
+        benchmark::Counter(boardPaints, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_RedrawBoard)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

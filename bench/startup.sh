@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Usage: bench/startup.sh [BUILD_DIR]        (default: build; RUNS=N runs of each, default 10)
+# The game's start-up against a bare Qt Widgets window of the same shape (bench/startup/), built
+# with the same flags. On a private X display and a private sound server, with settings in a
+# directory of their own, the two programs start in turns (A B A B ...) after one unmeasured
+# start of each. The probe times each start until the window is mapped and until it is painted,
+# reads the peak memory (VmHWM), and closes the window. Prints every run, the medians and the
+# game's ratios against its targets: at most 1.2 times the time, 1.25 times the memory.
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=$(cd "${1:-$root/build}" && pwd)
+runs=${RUNS:-10}
+
+if [ -z "${TUMBIX_BENCH_INSIDE:-}" ]; then
+  export TUMBIX_BENCH_INSIDE=1
+  exec "$root/scripts/with-display" "$root/scripts/with-sound-server" "$0" "$build"
+fi
+
+probe=$build/bench/startup/startup_probe
+game=$build/tumbix
+bare=$build/bench/startup/bare_window
+for program in "$probe" "$game" "$bare"; do
+  [ -x "$program" ] || { echo "startup.sh: $program is not built" >&2; exit 1; }
+done
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/tumbix-startup.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+export XDG_CONFIG_HOME=$work/config
+
+keys="map_ms painted_ms cpu_ms peak_rss_kb"
+
+# measure NAME PROGRAM: one start; each figure is appended to NAME.KEY.
+measure() {
+  local line key
+  line=$("$probe" "$2" 2>>"$work/programs.log") || {
+    cat "$work/programs.log" >&2
+    exit 1
+  }
+  echo "$1 $line"
+  for key in $keys; do
+    sed -E "s/.*$key=([^ ]+).*/\1/" <<<"$line" >>"$work/$1.$key"
+  done
+}
+
+# median NAME KEY
+median() {
+  sort -g "$work/$1.$2" |
+    awk '{ v[NR] = $1 } END { print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'
+}
+
+echo "warm-up (not counted)"
+"$probe" "$game" >/dev/null 2>>"$work/programs.log"
+"$probe" "$bare" >/dev/null 2>>"$work/programs.log"
+
+echo "$runs runs each, in turns"
+for _ in $(seq "$runs"); do
+  measure tumbix "$game"
+  measure bare "$bare"
+done
+
+echo
+printf '%-8s %10s %11s %8s %13s\n' median "mapped ms" "painted ms" "CPU ms" "peak RSS KiB"
+for name in tumbix bare; do
+  printf '%-8s %10s %11s %8s %13s\n' "$name" "$(median "$name" map_ms)" \
+    "$(median "$name" painted_ms)" "$(median "$name" cpu_ms)" "$(median "$name" peak_rss_kb)"
+done
+awk -v t="$(median tumbix painted_ms)" -v b="$(median bare painted_ms)" \
+  -v tc="$(median tumbix cpu_ms)" -v bc="$(median bare cpu_ms)" \
+  -v tr="$(median tumbix peak_rss_kb)" -v br="$(median bare peak_rss_kb)" 'BEGIN {
+    printf "ratio    painted %.2f (target <= 1.20: %s)   peak RSS %.2f (target <= 1.25: %s)   CPU %.2f\n",
+      t / b, t / b <= 1.2 ? "met" : "MISSED", tr / br, tr / br <= 1.25 ? "met" : "MISSED", tc / bc
+  }'

@@ -3,9 +3,12 @@
 // Test doubles for the process-wide seams of the platform layer. Each installs its hook for the
 // lifetime of the object and restores the real service afterwards.
 
+#include <gtest/gtest.h>
+
 #include <QByteArray>
 #include <QDate>
 #include <deque>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -67,6 +70,17 @@ public:
     ~MessageRecorder() { platform::SetMessageHook({}); }
     MessageRecorder(const MessageRecorder&) = delete;
     MessageRecorder& operator=(const MessageRecorder&) = delete;
+
+    // The texts of the boxes shown so far, which must all be error boxes; they are forgotten.
+    std::vector<std::string> TakeErrors() {
+        std::vector<std::string> texts;
+        for (const platform::MessageRequest& request : requests) {
+            EXPECT_EQ(request.type, platform::TMsgDlgType::mtError);
+            texts.push_back(request.text.toStdString());
+        }
+        requests.clear();
+        return texts;
+    }
 
     std::deque<int> answers;
     std::vector<platform::MessageRequest> requests;

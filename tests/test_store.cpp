@@ -123,15 +123,7 @@ protected:
         return seen;
     }
 
-    std::vector<std::string> Errors() {
-        std::vector<std::string> texts;
-        for (const platform::MessageRequest& request : messages.requests) {
-            EXPECT_EQ(request.type, platform::TMsgDlgType::mtError);
-            texts.push_back(request.text.toStdString());
-        }
-        messages.requests.clear();
-        return texts;
-    }
+    std::vector<std::string> Errors() { return messages.TakeErrors(); }
 
     TemporarySettings settings;
     SoundRecorder sounds;

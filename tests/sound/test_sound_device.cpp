@@ -426,23 +426,15 @@ TEST(SoundDeviceChild, DISABLED_NoServerGame) {
         QTest::mouseClick(frm.pbGrid, Qt::LeftButton, {},
                           QPoint(27 * at.x() + 13, 27 * at.y() + 13));
     };
-    const auto errors = [&messages] {
-        std::vector<std::string> texts;
-        for (const platform::MessageRequest& request : messages.requests) {
-            EXPECT_EQ(request.type, platform::TMsgDlgType::mtError);
-            texts.push_back(request.text.toStdString());
-        }
-        messages.requests.clear();
-        return texts;
-    };
     clickEmptyCell();
     clickEmptyCell();
-    EXPECT_THAT(errors(), testing::ElementsAre("Error playing sound", "Error playing sound"));
+    EXPECT_THAT(messages.TakeErrors(),
+                testing::ElementsAre("Error playing sound", "Error playing sound"));
 
     // The game goes on: a new game deals its balls.
     frm.NewGame();
     EXPECT_EQ(frm.FBoard.FFreeCells, frm.FCellCount - 5);
-    EXPECT_THAT(errors(), testing::IsEmpty());
+    EXPECT_THAT(messages.TakeErrors(), testing::IsEmpty());
 
     WhenActive<TfrmOptions>([](TfrmOptions& dialog) {
         QTest::mouseClick(dialog.chkEnableSound, Qt::LeftButton);
@@ -453,7 +445,7 @@ TEST(SoundDeviceChild, DISABLED_NoServerGame) {
     EXPECT_EQ(frm.FBoard.FFreeCells, frm.FCellCount - 5);
     clickEmptyCell();
     clickEmptyCell();
-    EXPECT_THAT(errors(), testing::IsEmpty());
+    EXPECT_THAT(messages.TakeErrors(), testing::IsEmpty());
 }
 
 }  // namespace

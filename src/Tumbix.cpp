@@ -3,6 +3,7 @@
 #include <QIcon>
 
 #include "platform/Application.h"
+#include "platform/DesktopSignals.h"
 #include "uAbout.h"
 #include "uMain.h"
 #include "uNewHighScore.h"
@@ -22,6 +23,8 @@ int main() {
     AboutBox.setAttribute(Qt::WA_QuitOnClose, false);
     frmHighScore.setAttribute(Qt::WA_QuitOnClose, false);
     frmMain.AboutBox = &AboutBox;
+    // A logout, kill or Ctrl+C ends the program as Exit does, saving the tables and options.
+    const platform::DesktopSignals desktopSignals(frmMain);
 
     frmMain.show();
     return TApplication::exec();

@@ -1,0 +1,200 @@
+// Ending by the desktop: a signal raised inside the test process reaches the window through the
+// event loop, which the test runs until the window has closed.
+
+#include <gmock/gmock.h>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTest>
+#include <QWidget>
+#include <csignal>
+#include <functional>
+#include <optional>
+
+#include "DialogDriver.h"
+#include "Seams.h"
+#include "SettingsSeam.h"
+#include "platform/DesktopSignals.h"
+#include "platform/RzButton.h"
+#include "platform/RzSpinner.h"
+#include "uMain.h"
+#include "uNewHighScore.h"
+#include "uOptions.h"
+
+namespace {
+
+// Handles pending events until the widget is hidden; a signal that went astray leaves it shown.
+// Each pass handles whatever is ready and never waits.
+bool ProcessEventsUntilHidden(const QWidget& widget) {
+    for (int pass = 0; pass < 50 && widget.isVisible(); ++pass) {
+        QCoreApplication::processEvents();
+    }
+    return !widget.isVisible();
+}
+
+// Raises the signal from inside a modal dialog's own event loop; a dialog that the signal leaves
+// open fails the test and is closed, so that the test goes on.
+void RaiseWhileOpen(int signal, QWidget& dialog) {
+    raise(signal);
+    if (!ProcessEventsUntilHidden(dialog)) {
+        ADD_FAILURE() << "the signal left " << dialog.metaObject()->className() << " open";
+        dialog.close();
+    }
+}
+
+// A main window that counts the close events it accepts.
+class Window : public QWidget {
+public:
+    int closes = 0;
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        ++closes;
+        QWidget::closeEvent(event);
+    }
+};
+
+using Handler = void (*)(int);
+
+// Puts a disposition in place for the signal and restores the one before.
+class Disposition {
+public:
+    Disposition(int signal, Handler handler) : FSignal(signal) {
+        struct sigaction action {};
+        action.sa_handler = handler;
+        sigemptyset(&action.sa_mask);
+        sigaction(signal, &action, &FPrevious);
+    }
+    ~Disposition() { sigaction(FSignal, &FPrevious, nullptr); }
+    Disposition(const Disposition&) = delete;
+    Disposition& operator=(const Disposition&) = delete;
+
+private:
+    const int FSignal;
+    struct sigaction FPrevious {};
+};
+
+Handler HandlerOf(int signal) {
+    struct sigaction action {};
+    sigaction(signal, nullptr, &action);
+    return action.sa_handler;
+}
+
+volatile sig_atomic_t gOwnHandlerRuns = 0;
+void OwnHandler(int) {
+    gOwnHandlerRuns = gOwnHandlerRuns + 1;
+}
+
+TEST(DesktopSignals, EachSignalClosesTheMainWindowOnce) {
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        Window window;
+        window.show();
+        const platform::DesktopSignals desktop(window);
+        raise(signal);
+        EXPECT_TRUE(ProcessEventsUntilHidden(window));
+        EXPECT_EQ(window.closes, 1);
+    }
+}
+
+TEST(DesktopSignals, AnIgnoredSignalStaysIgnoredAndTheOldHandlersComeBack) {
+    const Disposition ignored(SIGHUP, SIG_IGN);
+    const Disposition own(SIGTERM, OwnHandler);
+    Window window;
+    window.show();
+    {
+        const platform::DesktopSignals desktop(window);
+        EXPECT_EQ(HandlerOf(SIGHUP), SIG_IGN);
+        EXPECT_NE(HandlerOf(SIGTERM), OwnHandler);
+        raise(SIGHUP);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_EQ(window.closes, 0);
+    }
+    EXPECT_EQ(HandlerOf(SIGHUP), SIG_IGN);
+    EXPECT_EQ(HandlerOf(SIGTERM), OwnHandler);
+    gOwnHandlerRuns = 0;
+    raise(SIGTERM);
+    EXPECT_EQ(gOwnHandlerRuns, 1);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window.isVisible());
+}
+
+// The real main window with what stands open when the signal comes.
+class SignalDuringAGame : public testing::Test {
+protected:
+    SignalDuringAGame() {
+        for (int n = 1; n <= 10; ++n) {
+            FMain->FBest[n - 1] = {QStringLiteral("B%1").arg(n), QStringLiteral("1-Jan-2001"), -n};
+        }
+        FMain->show();
+    }
+
+    TfrmMain& Main() { return *FMain; }
+    // Destroys the window, which saves, and reads the file it wrote.
+    QByteArray Saved() {
+        desktop.reset();
+        FMain.reset();
+        return settings.ReadFile();
+    }
+
+    TemporarySettings settings;
+    SoundRecorder sounds;
+    PauseRecorder pauses;
+    const FixedToday today{QDate(2003, 4, 5)};
+    std::optional<TfrmMain> FMain{std::in_place};
+    std::optional<platform::DesktopSignals> desktop{std::in_place, *FMain};
+};
+
+TEST_F(SignalDuringAGame, TheNewHighScoreKeepsTheNameAsTyped) {
+    Main().FBoard.FScore = 42;
+    WhenActive<TfrmHighScore>([](TfrmHighScore& dialog) {
+        QTest::keyClicks(dialog.PlayerName, QStringLiteral("Ann"));
+        RaiseWhileOpen(SIGTERM, dialog);
+    });
+    Main().CheckHighScore();
+    EXPECT_TRUE(ProcessEventsUntilHidden(Main()));
+    EXPECT_EQ(Main().FBest[0].PlayerName, "Ann");
+    EXPECT_EQ(Main().FBest[0].Score, 42);
+    EXPECT_EQ(Main().FBest[1].PlayerName, "B1");
+    const std::string saved = Saved().toStdString();
+    EXPECT_THAT(saved, testing::HasSubstr("PlayerName=Ann"));
+    EXPECT_THAT(saved, testing::HasSubstr("Score=42"));
+}
+
+TEST_F(SignalDuringAGame, TheOptionsDialogCancels) {
+    WhenActive<TfrmOptions>([](TfrmOptions& dialog) {
+        dialog.RzSpinner1->SetValue(4);
+        RaiseWhileOpen(SIGINT, dialog);
+    });
+    Main().Options1Click(Main().Options1);
+    EXPECT_TRUE(ProcessEventsUntilHidden(Main()));
+    EXPECT_EQ(Main().FNumColours, 7);
+}
+
+TEST_F(SignalDuringAGame, TheNewGameQuestionTakesNoAndTheConfirmedOptionsStay) {
+    Main().NewGame();
+    const std::vector<qint8> board = Main().FBoard.FCells;
+    WhenActive<TfrmOptions>([](TfrmOptions& dialog) {
+        dialog.RzSpinner1->SetValue(4);
+        WhenActive<QMessageBox>([](QMessageBox& box) { RaiseWhileOpen(SIGHUP, box); });
+        QTest::mouseClick(dialog.btnOK, Qt::LeftButton);
+    });
+    Main().Options1Click(Main().Options1);
+    EXPECT_TRUE(ProcessEventsUntilHidden(Main()));
+    EXPECT_EQ(Main().FNumColours, 4);
+    EXPECT_EQ(Main().FBoard.FCells, board);
+}
+
+TEST_F(SignalDuringAGame, AnOpenMenuClosesFirst) {
+    Main().mnuGame->popup(Main().geometry().center());
+    ASSERT_TRUE(Main().mnuGame->isVisible());
+    raise(SIGTERM);
+    EXPECT_TRUE(ProcessEventsUntilHidden(Main()));
+    EXPECT_FALSE(Main().mnuGame->isVisible());
+}
+
+}  // namespace

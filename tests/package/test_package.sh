@@ -65,6 +65,10 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Section)" = games ] || fail "section '$(field Section)'"
 [ -n "$(field Maintainer)" ] || fail "no maintainer"
 [ -n "$(field Description)" ] || fail "no description"
+# A CMake list that slipped into a field shows as semicolons.
+if field Description | grep -q ';'; then
+  fail "semicolons in the description"
+fi
 depends=$(field Depends)
 echo "Depends: $depends"
 

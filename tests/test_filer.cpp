@@ -152,6 +152,35 @@ TEST(Filer, RoundTripRestoresEveryProperty) {
     }
 }
 
+// Each kind of text goes in the form that holds it whole: a short or long Latin-1 text, UTF-8
+// beyond Latin-1, and UTF-16 code units for a text that UTF-8 cannot carry (a lone surrogate).
+TEST(Filer, NamesOfEveryKindReadBackExactly) {
+    const struct {
+        const char* what;
+        QString name;
+        TValueType written;
+    } cases[] = {
+        {"short Latin-1", QStringLiteral("Kl\u00e4nge.wav"), TValueType::vaString},
+        {"long Latin-1", QString(300, u'a'), TValueType::vaLString},
+        {"beyond Latin-1", QStringLiteral("\u263A.wav"), TValueType::vaUTF8String},
+        {"lone high surrogate", QString(QChar(0xD800)), TValueType::vaWString},
+        {"lone low surrogate", QStringLiteral("a") + QChar(0xDC00) + QStringLiteral("b"),
+         TValueType::vaWString},
+    };
+    for (const auto& c : cases) {
+        QObject written;
+        AddWave(written, "wve")->SetWaveName(c.name);
+        const QByteArray resource = Write(written);
+        const QByteArray tag = "\x08WaveName" + QByteArray(1, char(c.written));
+        EXPECT_TRUE(resource.contains(tag)) << c.what;
+
+        QObject read;
+        TWaveFile* wave = AddWave(read, "wve");
+        TReader(resource).ReadRootComponent(read);
+        EXPECT_EQ(wave->WaveName(), c.name) << c.what;
+    }
+}
+
 TEST(Filer, AResourceWithoutDataLeavesTheComponentEmpty) {
     QObject written;
     AddWave(written, "wveQuiet")->SetWaveName("Quiet.wav");

@@ -122,6 +122,15 @@ void TWriter::WriteInteger(qint32 value) {
 }
 
 void TWriter::WriteString(const QString& value) {
+    if (!value.isValidUtf16()) {
+        // UTF-8 has no form for a lone surrogate: such a text goes as its UTF-16 code units.
+        WriteValueType(TValueType::vaWString);
+        QByteArray bytes(4 + 2 * value.size(), Qt::Uninitialized);
+        qToLittleEndian<qint32>(qint32(value.size()), bytes.data());
+        qToLittleEndian<quint16>(value.utf16(), value.size(), bytes.data() + 4);
+        WriteBytes(bytes);
+        return;
+    }
     if (!IsLatin1(value)) {
         const QByteArray utf8 = value.toUtf8();
         WriteValueType(TValueType::vaUTF8String);

@@ -1,10 +1,12 @@
 # The two set-up commands: `make run` and `make test`. Both install what is missing first.
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 600
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := -G "Unix Makefiles"
 
-.PHONY: run test build build-asan deps bench assets package clean
+.PHONY: run test build build-asan build-fuzz fuzz deps bench assets package clean
 
 deps:
 	@scripts/install-deps
@@ -17,13 +19,27 @@ build-asan: deps
 	cmake -S . -B $(ASAN_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DTUMBIX_SANITIZE=ON
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 
+# The libFuzzer targets (fuzz/), built with clang, AddressSanitizer and UndefinedBehaviorSanitizer.
+build-fuzz: deps
+	cmake -S . -B $(FUZZ_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DCMAKE_CXX_COMPILER=clang++ -DTUMBIX_FUZZ=ON
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers
+
 run: build
 	$(BUILD)/tumbix
 
-# The whole suite, then the same suite built with AddressSanitizer and UndefinedBehaviorSanitizer.
-test: build build-asan
+# The whole suite, then the same suite built with AddressSanitizer and UndefinedBehaviorSanitizer,
+# then each fuzz target's past findings and a short fuzzing run of each.
+test: build build-asan build-fuzz
 	cd $(BUILD) && ctest --output-on-failure
 	cd $(ASAN_BUILD) && ctest --output-on-failure
+	cd $(FUZZ_BUILD) && ctest --output-on-failure
+
+# Fuzzes each target for FUZZ_SECONDS; failing inputs are kept in $(FUZZ_BUILD)/fuzz/artifacts/.
+fuzz: build-fuzz
+	status=0; for target in fuzz_wave fuzz_form_reader fuzz_settings; do \
+		fuzz/run-fuzzer $(FUZZ_BUILD)/fuzz/$$target $(FUZZ_SECONDS) || status=1; \
+	done; exit $$status
 
 bench: build
 	$(BUILD)/bench/tumbix_bench
@@ -50,4 +66,4 @@ assets: build
 	$(BUILD)/tools/make_assets assets
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

@@ -1,0 +1,37 @@
+#pragma once
+
+// What the fuzz targets share: checks that abort on failure (so libFuzzer keeps the input), and the
+// player's checks before any output, reached through the sound seam so that no device is opened.
+
+#include <QByteArray>
+#include <vector>
+
+namespace fuzz {
+
+// Aborts with the message when the condition does not hold.
+void Require(bool condition, const char* what);
+
+// Parses the image as the player does before it opens the output and, when it is playable,
+// converts it as for devices that do not take its own format, checking what comes out. Returns
+// whether the player would play it.
+bool CheckPlayable(const QByteArray& image);
+
+// While it lives, every play request goes to CheckPlayable instead of the sound output; the
+// request succeeds when the image is playable.
+class PlayChecker {
+public:
+    struct Request {
+        QByteArray image;
+        unsigned flags;
+        bool playable;
+    };
+
+    PlayChecker();
+    ~PlayChecker();
+    PlayChecker(const PlayChecker&) = delete;
+    PlayChecker& operator=(const PlayChecker&) = delete;
+
+    std::vector<Request> requests;
+};
+
+}  // namespace fuzz

@@ -97,13 +97,15 @@ struct Position {
         image = frm.FBoardBitmap;
     }
 
+    // As between two turns of a game: the board image and the screen hold the same pixels but
+    // share none, so the turn's first drawing copies nothing.
     void Restore(TfrmMain& frm) const {
         frm.FBoard = board;
-        frm.FBoardBitmap = image;
+        frm.FBoardBitmap = image.copy();
         frm.FSelectedCell = -1;
         frm.FPressedCell = -1;
         frm.FLinesInRow = 0;
-        frm.pbGrid->CopyImage(frm.FBoardBitmap);
+        frm.pbGrid->CopyImage(frm.FBoardBitmap, frm.FBoardBitmap.rect());
         platform::SetRandSeed(kSeed);
     }
 };

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QMainWindow>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <array>
 #include <vector>
@@ -185,8 +186,10 @@ private:
     void FormCreate(QObject* Sender);
     void SetClientSize(int width, int height);
     QImage SpriteOnWhite(qint8 value) const;
+    void ShowBoard();
     int CellAt(int x, int y) const;
     void StartBlinking();
 
     bool FShown = false;  // centred on the screen at the first show only
+    QRect FBoardChanged;  // what the board image has and the screen not yet shows
 };

@@ -1,5 +1,7 @@
 // Drawing the board, the balls, the frames, the strip of next balls and the score. The board and
-// the strip live in off-screen images; the screen shows them only through explicit copies.
+// the strip live in off-screen images; the screen shows them only through explicit copies. A copy
+// of the board takes only what changed since the last one: a step of a ball is two cells of work,
+// not the whole board.
 
 #include <QLabel>
 
@@ -76,11 +78,14 @@ void TfrmMain::DrawGrid() {
         FillRect(FBoardBitmap, 0, kPitch * i, FBoardPixels, 1, kBlack);
         FillRect(FBoardBitmap, kPitch * i, 0, 1, FBoardPixels, kBlack);
     }
+    FBoardChanged = FBoardBitmap.rect();
 }
 
 void TfrmMain::EraseCell(int cell) {
     const QPoint at = CellCoords(cell);
-    FillRect(FBoardBitmap, kPitch * at.x() + 1, kPitch * at.y() + 1, kInterior, kInterior, kWhite);
+    const QRect interior(kPitch * at.x() + 1, kPitch * at.y() + 1, kInterior, kInterior);
+    FillRect(FBoardBitmap, interior.left(), interior.top(), kInterior, kInterior, kWhite);
+    FBoardChanged |= interior;
 }
 
 void TfrmMain::DrawBall(int cell) {
@@ -97,7 +102,8 @@ void TfrmMain::DrawBall(int cell) {
             }
         }
     }
-    pbGrid->CopyImage(FBoardBitmap);
+    FBoardChanged |= QRect(left, top, kBallSide, kBallSide);
+    ShowBoard();
 }
 
 void TfrmMain::ToggleMarker(int cell) {
@@ -117,10 +123,11 @@ void TfrmMain::ToggleMarker(int cell) {
         invert(left, top + i);
         invert(left + last, top + i);
     }
+    FBoardChanged |= QRect(left, top, kInterior, kInterior);
     if (FBoard.FCells[cell] >= 0) {
         DrawBall(cell);
     }
-    pbGrid->CopyImage(FBoardBitmap);
+    ShowBoard();
 }
 
 void TfrmMain::DrawPreviewBall(qint8 colour, qint8 slot) {
@@ -153,7 +160,7 @@ void TfrmMain::ShowScore() {
 void TfrmMain::RefreshStatus() {
     ShowScore();
     DrawPreview();
-    pbGrid->CopyImage(FBoardBitmap);
+    ShowBoard();
 }
 
 void TfrmMain::RedrawBoard() {
@@ -162,8 +169,14 @@ void TfrmMain::RedrawBoard() {
     RefreshStatus();
 }
 
+void TfrmMain::ShowBoard() {
+    pbGrid->CopyImage(FBoardBitmap, FBoardChanged);
+    FBoardChanged = {};
+}
+
 void TfrmMain::FormPaint(QObject*) {
     pbGrid->CopyImage(FBoardBitmap);
+    FBoardChanged = {};
     pbTopBalls->CopyImage(FPreviewBitmap);
 }
 

@@ -32,6 +32,40 @@ TEST(PaintBox, ShowsTheLastCopiedImageAtItsTopLeft) {
     EXPECT_EQ(box.grab().toImage().pixelColor(29, 19), QColor(Qt::green));
 }
 
+// The board is copied by the part that changed: the screen then shows the whole new image, and
+// keeps no share of it, so that the next change to the image does not copy it whole.
+TEST(PaintBox, ACopyOfTheChangedPartShowsTheWholeImageAndSharesNothing) {
+    TPaintBox box;
+    box.resize(30, 20);
+    box.show();
+    QImage image = Filled(30, 20, Qt::red);
+    box.CopyImage(image);
+    image.fill(Qt::blue);
+    const QRect changed(4, 3, 5, 2);
+    QImage expected = Filled(30, 20, Qt::red);
+    for (int y = changed.top(); y <= changed.bottom(); ++y) {
+        for (int x = changed.left(); x <= changed.right(); ++x) {
+            image.setPixelColor(x, y, Qt::green);
+            expected.setPixelColor(x, y, Qt::green);
+        }
+    }
+    // Outside the changed part the image may differ: what was shown there stays.
+    box.CopyImage(image, changed);
+    EXPECT_EQ(box.Snapshot(), expected);
+    EXPECT_EQ(box.grab().toImage().convertToFormat(QImage::Format_RGB32), expected);
+    EXPECT_NE(box.Snapshot().constBits(), image.constBits());
+
+    box.CopyImage(image, QRect());  // nothing changed: nothing to copy
+    EXPECT_EQ(box.Snapshot(), expected);
+
+    // An image of another size is copied whole.
+    const QImage smaller = Filled(10, 8, Qt::yellow);
+    box.CopyImage(smaller, QRect(0, 0, 1, 1));
+    EXPECT_EQ(box.Snapshot(), smaller);
+    EXPECT_EQ(box.grab().toImage().pixelColor(9, 7), QColor(Qt::yellow));
+    EXPECT_EQ(box.grab().toImage().pixelColor(10, 7), QColor(Qt::white));
+}
+
 TEST(PaintBox, ReportsPressAndReleaseOfEveryButtonAtItsPoint) {
     TPaintBox box;
     box.resize(100, 100);

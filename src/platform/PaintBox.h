@@ -14,6 +14,10 @@ public:
     // Copies the image to the screen now, even while the thread then sleeps: the area shows
     // exactly this picture (an implicitly shared snapshot) until the next copy.
     void CopyImage(const QImage& image);
+    // The same for an image that differs from the last one copied only inside `changed`: only
+    // that part is copied and repainted, and the snapshot stops sharing the caller's pixels, so
+    // that the caller's next change does not copy the whole image.
+    void CopyImage(const QImage& image, const QRect& changed);
     // What the area shows: the last image copied to it.
     const QImage& Snapshot() const { return FSnapshot; }
 
@@ -31,6 +35,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void Show(const QRect& area);
+
     QImage FSnapshot;
     QColor FColor = Qt::white;
 };

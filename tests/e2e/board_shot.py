@@ -1,16 +1,29 @@
 #!/usr/bin/env python3
 """Reads the game window from a screenshot (binary PPM, 8 bits, as `import -depth 8 ppm:` writes).
 
-    board_shot.py read SHOT N
+    board_shot.py read SHOT N [SPRITES]
         Finds the n x n board by its black grid and prints, one per line:
           origin X Y       the board's top-left pixel in the window
           empty-grid yes|no  whether the board is exactly an empty grid: black lines, white cells
           cells ROWS       n rows joined by '/', '.' for a white cell, 'o' for a ball
+          colours ROWS     with SPRITES (the ball pictures, imgDots, as a PPM): the same rows with
+                           the ball's value, '0' to '6' a colour, 'M' the magic ball, '?' no ball
+                           picture of ours
           strip K          how many of the three slots of the strip of next balls show a ball
         Exits 1 when no board of that size is in the picture.
     board_shot.py move SHOT N
         Picks a ball and an empty cell that it can reach through empty cells (left, right, up,
         down) and prints "FROM_COLUMN FROM_ROW TO_COLUMN TO_ROW". Exits 1 when there is none.
+    board_shot.py plan SHOT N SPRITES build|fill
+        Picks a move as a player would and prints "FROM_COLUMN FROM_ROW TO_COLUMN TO_ROW LINE",
+        LINE 1 when the move completes a line of five. "build" moves the ball that makes the
+        longest run of its colour; "fill" never completes a line and takes the shortest walk, so
+        that the board fills up soon. Exits 1 when no ball can move.
+    board_shot.py empty SHOT N
+        Prints "COLUMN ROW" of an empty cell. Exits 1 when there is none.
+    board_shot.py area-same SHOT1 X1 Y1 WIDTH HEIGHT SHOT2 X2 Y2
+        Exits 0 when the area of the first shot shows exactly the pixels of the same size at
+        (X2, Y2) of the second.
     board_shot.py same SHOT1 COLUMN1 ROW1 SHOT2 COLUMN2 ROW2 N
         Exits 0 when the ball square of the first cell in the first shot shows exactly the same
         pixels as the second cell in the second shot.
@@ -22,9 +35,13 @@ area's right edge and 35 above its bottom, the board at (8, 8) of a client area 
 """
 
 import collections
+import random
 import sys
 
 PITCH = 27
+LINE = 5  # on the 9 x 9 board
+AXES = ((1, 0), (0, 1), (1, 1), (1, -1))
+MAGIC = 7
 BLACK = (0, 0, 0)
 WHITE = (255, 255, 255)
 
@@ -110,6 +127,30 @@ def cells(shot, x0, y0, n):
     return rows
 
 
+def sprite_centres(path):
+    """The middle of each ball picture, which every ball of that value shows on the board."""
+    sprites = Shot(path)
+    return [sprites.square(25 * value + 6, 6, 12) for value in range(sprites.width // 25)]
+
+
+def colours(shot, x0, y0, n, centres):
+    rows = []
+    for row in range(n):
+        text = ""
+        for column in range(n):
+            left, top = ball_square(x0, y0, column, row)
+            middle = shot.square(left + 6, top + 6, 12)
+            if all(p == WHITE for p in shot.square(left, top, 24)):
+                text += "."
+            elif middle in centres:
+                value = centres.index(middle)
+                text += "M" if value == MAGIC else str(value)
+            else:
+                text += "?"
+        rows.append(text)
+    return rows
+
+
 def strip_balls(shot, x0, y0, n):
     client_x, client_y = x0 - 8, y0 - 8
     left = client_x + PITCH * n + 18 - 87
@@ -130,38 +171,138 @@ def located(path, n):
     return shot, origin
 
 
+def walks(rows, column, row):
+    """Steps from the cell to every empty cell it reaches through empty cells."""
+    n = len(rows)
+    steps = {(column, row): 0}
+    queue = collections.deque([(column, row)])
+    while queue:
+        c, r = queue.popleft()
+        for dc, dr in ((1, 0), (-1, 0), (0, 1), (0, -1)):
+            nc, nr = c + dc, r + dr
+            if 0 <= nc < n and 0 <= nr < n and rows[nr][nc] == "." and (nc, nr) not in steps:
+                steps[(nc, nr)] = steps[(c, r)] + 1
+                queue.append((nc, nr))
+    del steps[(column, row)]
+    return steps
+
+
+def run_through(rows, colour, column, row, leaving):
+    """The longest run of the colour through the cell, with the moving ball gone from its cell."""
+    n = len(rows)
+    longest = 0
+    for dc, dr in AXES:
+        length = 1
+        for sign in (1, -1):
+            c, r = column + sign * dc, row + sign * dr
+            while 0 <= c < n and 0 <= r < n and (c, r) != leaving and rows[r][c] == colour:
+                length += 1
+                c, r = c + sign * dc, r + sign * dr
+        longest = max(longest, length)
+    return longest
+
+
+def room(rows, colour, column, row, leaving):
+    """How many windows of five along the axes through the cell could still become a line."""
+    n = len(rows)
+    total = 0
+    for dc, dr in AXES:
+        for start in range(1 - LINE, 1):
+            window = [(column + i * dc, row + i * dr) for i in range(start, start + LINE)]
+            if all(0 <= c < n and 0 <= r < n for c, r in window):
+                shown = [colour if (c, r) == (column, row) else
+                         "." if (c, r) == leaving else rows[r][c] for c, r in window]
+                if all(v in (colour, ".") for v in shown):
+                    total += 1 + shown.count(colour)
+    return total
+
+
+def threats(rows, cells):
+    """Windows of five through any of the cells that one thrown ball of a colour would complete."""
+    n = len(rows)
+    found = set()
+    for column, row in cells:
+        for dc, dr in AXES:
+            for start in range(1 - LINE, 1):
+                window = tuple((column + i * dc, row + i * dr) for i in range(start, start + LINE))
+                if all(0 <= c < n and 0 <= r < n for c, r in window):
+                    shown = [rows[r][c] for c, r in window]
+                    if shown.count(".") == 1 and len(set(shown) - {"."}) == 1:
+                        found.add(window)
+    return len(found)
+
+
+def moved(rows, column, row, c, r):
+    after = [list(text) for text in rows]
+    after[r][c], after[row][column] = after[row][column], "."
+    return ["".join(text) for text in after]
+
+
+def plan(rows, mode):
+    """(from column, from row, to column, to row, whether it completes a line), or None."""
+    best = None
+    for row, text in enumerate(rows):
+        for column, colour in enumerate(text):
+            if colour in ".?":
+                continue
+            for (c, r), steps in walks(rows, column, row).items():
+                run = 1 if colour == "M" else run_through(rows, colour, c, r, (column, row))
+                if mode == "build":
+                    key = (run, room(rows, colour, c, r, (column, row)), -steps, random.random())
+                elif run >= LINE:
+                    continue
+                else:
+                    # The fewest threats on the board after the move: only windows through the two
+                    # cells it changes can change.
+                    ends = ((column, row), (c, r))
+                    change = threats(moved(rows, column, row, c, r), ends) - threats(rows, ends)
+                    key = (-change, -steps, random.random())
+                if best is None or key > best[0]:
+                    best = (key, (column, row, c, r, int(run >= LINE)))
+    return None if best is None else best[1]
+
+
 def reachable_move(rows):
     """A ball and the empty cell farthest from it, by steps through empty cells."""
-    n = len(rows)
     best = None
-    for row in range(n):
-        for column in range(n):
-            if rows[row][column] != "o":
+    for row, text in enumerate(rows):
+        for column, value in enumerate(text):
+            if value != "o":
                 continue
-            steps = {(column, row): 0}
-            queue = collections.deque([(column, row)])
-            while queue:
-                c, r = queue.popleft()
-                for dc, dr in ((1, 0), (-1, 0), (0, 1), (0, -1)):
-                    nc, nr = c + dc, r + dr
-                    if 0 <= nc < n and 0 <= nr < n and rows[nr][nc] == "." and (nc, nr) not in steps:
-                        steps[(nc, nr)] = steps[(c, r)] + 1
-                        queue.append((nc, nr))
-            for (c, r), k in steps.items():
-                if k > 0 and (best is None or k > best[0]):
-                    best = (k, column, row, c, r)
+            for (c, r), steps in walks(rows, column, row).items():
+                if best is None or steps > best[0]:
+                    best = (steps, column, row, c, r)
     return best
 
 
 def main(argv):
     command = argv[1] if len(argv) > 1 else ""
-    if command == "read" and len(argv) == 4:
+    if command == "read" and len(argv) in (4, 5):
         n = int(argv[3])
         shot, (x0, y0) = located(argv[2], n)
         print(f"origin {x0} {y0}")
         print("empty-grid " + ("yes" if is_empty_grid(shot, x0, y0, n) else "no"))
         print("cells " + "/".join(cells(shot, x0, y0, n)))
+        if len(argv) == 5:
+            print("colours " + "/".join(colours(shot, x0, y0, n, sprite_centres(argv[4]))))
         print(f"strip {strip_balls(shot, x0, y0, n)}")
+        return 0
+    if command == "plan" and len(argv) == 6 and argv[5] in ("build", "fill"):
+        n = int(argv[3])
+        shot, (x0, y0) = located(argv[2], n)
+        move = plan(colours(shot, x0, y0, n, sprite_centres(argv[4])), argv[5])
+        if move is None:
+            return 1
+        print(*move)
+        return 0
+    if command == "empty" and len(argv) == 4:
+        n = int(argv[3])
+        shot, (x0, y0) = located(argv[2], n)
+        free = [(c, r) for r, text in enumerate(cells(shot, x0, y0, n))
+                for c, v in enumerate(text) if v == "."]
+        if not free:
+            return 1
+        print(*random.choice(free))
         return 0
     if command == "move" and len(argv) == 4:
         n = int(argv[3])
@@ -170,6 +311,14 @@ def main(argv):
         if move is None:
             return 1
         print(*move[1:])
+        return 0
+    if command == "area-same" and len(argv) == 10:
+        first, second = Shot(argv[2]), Shot(argv[7])
+        x1, y1, width, height, x2, y2 = (int(v) for v in argv[3:7] + argv[8:10])
+        for dy in range(height):
+            for dx in range(width):
+                if first.at(x1 + dx, y1 + dy) != second.at(x2 + dx, y2 + dy):
+                    return 1
         return 0
     if command == "same" and len(argv) == 9:
         n = int(argv[8])

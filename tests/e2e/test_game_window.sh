@@ -6,104 +6,9 @@
 # Everything is read from screenshots, so no random draw matters. Every wait is bounded.
 set -euo pipefail
 
-if [ $# -ne 1 ] || [ ! -x "$1" ]; then
-  echo "usage: $(basename "$0") PATH/TO/tumbix" >&2
-  exit 2
-fi
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-root=$(cd "$here/../.." && pwd)
-binary=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
-
-# Again, inside a display and a sound server of its own.
-if [ -z "${TUMBIX_E2E_INSIDE:-}" ]; then
-  export TUMBIX_E2E_INSIDE=1
-  exec "$root/scripts/with-display" "$root/scripts/with-sound-server" "$0" "$binary"
-fi
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/tumbix-e2e.XXXXXX")
-app_pid=
-passed=false
-
-# shellcheck disable=SC2317  # runs from the trap
-cleanup() {
-  if [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; then
-    kill -TERM "$app_pid" 2>/dev/null || true
-    for _ in $(seq 30); do
-      kill -0 "$app_pid" 2>/dev/null || break
-      sleep 0.1
-    done
-    kill -KILL "$app_pid" 2>/dev/null || true
-  fi
-  if $passed; then
-    rm -rf "$work"
-  else
-    for ppm in "$work"/*.ppm; do
-      if [ -e "$ppm" ]; then
-        /usr/bin/convert "$ppm" "${ppm%.ppm}.png" 2>/dev/null || true
-      fi
-    done
-    echo "screenshots and the program's output are kept in $work" >&2
-  fi
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  if [ -s "$work/tumbix.log" ]; then
-    echo "--- tumbix output:" >&2
-    cat "$work/tumbix.log" >&2
-  fi
-  exit 1
-}
-
-step() { echo "== $*"; }
-
-app_alive() { kill -0 "$app_pid" 2>/dev/null; }
-
-# poll WHAT SECONDS COMMAND...: runs COMMAND every 0.1 s until it succeeds or time is up.
-poll() {
-  local what=$1 limit=$2
-  shift 2
-  local deadline=$((SECONDS + limit))
-  until "$@"; do
-    app_alive || fail "tumbix ended while waiting for $what"
-    [ "$SECONDS" -lt "$deadline" ] || fail "no $what within $limit s"
-    sleep 0.1
-  done
-}
-
-wid=
-find_window() {
-  wid=$(xdotool search --name '^Tumbix! v1\.25$' 2>/dev/null | head -n 1) && [ -n "$wid" ]
-}
-
-# Sets X, Y, WIDTH and HEIGHT of the window.
-geometry() { eval "$(xdotool getwindowgeometry --shell "$wid")"; }
-
-visible_windows() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | wc -l; }
-
-# read_board NAME N: takes the screenshot NAME and reads the n x n board from it into origin_x,
-# origin_y, empty_grid, cells and strip. Fails (returns 1) when no such board is shown.
-origin_x='' origin_y='' empty_grid='' cells='' strip=''
-read_board() {
-  local name=$1 n=$2
-  /usr/bin/import -window "$wid" -depth 8 "ppm:$work/$name.ppm" 2>/dev/null || return 1
-  python3 "$here/board_shot.py" read "$work/$name.ppm" "$n" >"$work/$name.txt" 2>/dev/null || return 1
-  local key a b
-  while read -r key a b; do
-    case $key in
-      origin) origin_x=$a origin_y=$b ;;
-      empty-grid) empty_grid=$a ;;
-      cells) cells=$a ;;
-      strip) strip=$a ;;
-    esac
-  done <"$work/$name.txt"
-}
-
-balls() {
-  local only=${cells//[^o]/}
-  echo "${#only}"
-}
+# shellcheck source=tests/e2e/lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+e2e_init "${BASH_SOURCE[0]}" "$@"
 
 # The grid at client (8, 8), just below the menu bar, whose height is what the window has
 # beyond the client area of (27n + 18) x (27n + 53).
@@ -118,12 +23,6 @@ check_layout() {
   fi
 }
 
-# click_cell COLUMN ROW: a real press and release of the left button on the cell's centre.
-click_cell() {
-  xdotool mousemove --window "$wid" $((origin_x + 27 * $1 + 13)) $((origin_y + 27 * $2 + 13)) \
-    click 1
-}
-
 empty_board_shown() { read_board start 9 && [ "$empty_grid" = yes ] && [ "$strip" -eq 0 ]; }
 game_started() { read_board new-game 9 && [ "$(balls)" -eq 5 ] && [ "$strip" -eq 3 ]; }
 ball_moved() {
@@ -131,22 +30,13 @@ ball_moved() {
     python3 "$here/board_shot.py" same "$work/new-game.ppm" "$from_column" "$from_row" \
       "$work/moved.ppm" "$to_column" "$to_row" 9
 }
-menu_open() { [ "$(visible_windows)" -ge 2 ]; }
 expert_chosen() {
   [ "$(xdotool getwindowname "$wid")" = "Tumbix! v1.25 - Expert" ] &&
     geometry && [ "$WIDTH" -eq $((27 * 15 + 18)) ]
 }
-app_ended() { ! app_alive; }
 
 step "start with a settings directory of its own"
-# A sanitizer build ends with an error on leaks; those of system libraries are not ours.
-export LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-export XDG_CONFIG_HOME="$work/config"
-mkdir -p "$XDG_CONFIG_HOME"
-settings="$XDG_CONFIG_HOME/Zendrel/Tumbix.conf"
-"$binary" >"$work/tumbix.log" 2>&1 &
-app_pid=$!
-poll "window named \"Tumbix! v1.25\"" 10 find_window
+start_app
 xprop -id "$wid" _NET_WM_ICON | grep -q 'Icon (' || fail "the window has no icon"
 
 step "the empty 9 x 9 grid, a score and a blank strip"
@@ -189,11 +79,7 @@ fi
 
 step "Alt+X ends the program, which writes its settings"
 xdotool key alt+x
-poll "end of the program" 10 app_ended
-status=0
-wait "$app_pid" || status=$?
-app_pid=
-[ "$status" -eq 0 ] || fail "tumbix ended with status $status"
+expect_normal_end
 [ -f "$settings" ] || fail "no settings file at $settings"
 for section in '[Options]' '[Player1]' '[Player30]' '[RegCleared]'; do
   grep -qxF "$section" "$settings" || fail "settings file without $section"

@@ -1,0 +1,202 @@
+# Sourced by the end-to-end scripts of the real program. Gives them a work directory, a private X
+# display and sound server, the program's process, bounded polling, screenshots of its windows read
+# by board_shot.py, real mouse and keyboard input, and the settings file read by settings.py.
+# shellcheck shell=bash
+
+# e2e_init SCRIPT BINARY: checks the arguments, runs SCRIPT again inside a display and a sound
+# server of its own, and sets here, root, binary, work and settings.
+e2e_init() {
+  local script=$1
+  shift
+  if [ $# -ne 1 ] || [ ! -x "$1" ]; then
+    echo "usage: $(basename "$script") PATH/TO/tumbix" >&2
+    exit 2
+  fi
+  here=$(cd "$(dirname "$script")" && pwd)
+  root=$(cd "$here/../.." && pwd)
+  binary=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+  if [ -z "${TUMBIX_E2E_INSIDE:-}" ]; then
+    export TUMBIX_E2E_INSIDE=1
+    exec "$root/scripts/with-display" "$root/scripts/with-sound-server" "$script" "$binary"
+  fi
+  # Month names and number formats as the tests expect them.
+  export LANG=C LC_ALL=C
+  # A sanitizer build ends with an error on leaks; those of system libraries are not ours.
+  export LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+  work=$(mktemp -d "${TMPDIR:-/tmp}/tumbix-e2e.XXXXXX")
+  export XDG_CONFIG_HOME="$work/config"
+  mkdir -p "$XDG_CONFIG_HOME"
+  settings="$XDG_CONFIG_HOME/Zendrel/Tumbix.conf"
+  trap e2e_cleanup EXIT
+}
+
+app_pid=
+passed=false
+run_number=0
+helpers=()  # processes of the test's own, ended at the end
+
+# shellcheck disable=SC2317  # runs from the trap
+e2e_cleanup() {
+  stop_app
+  local pid
+  for pid in "${helpers[@]}"; do
+    kill -TERM "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  if $passed; then
+    rm -rf "$work"
+  else
+    for ppm in "$work"/*.ppm; do
+      if [ -e "$ppm" ]; then
+        /usr/bin/convert "$ppm" "${ppm%.ppm}.png" 2>/dev/null || true
+      fi
+    done
+    echo "screenshots and the program's output are kept in $work" >&2
+  fi
+}
+
+# shellcheck disable=SC2317  # runs from the trap
+stop_app() {
+  if [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; then
+    kill -KILL "$app_pid" 2>/dev/null || true
+    wait "$app_pid" 2>/dev/null || true
+  fi
+  app_pid=
+}
+
+fail() {
+  echo "FAIL: $*" >&2
+  if [ -s "$work/tumbix-$run_number.log" ]; then
+    echo "--- tumbix output:" >&2
+    cat "$work/tumbix-$run_number.log" >&2
+  fi
+  exit 1
+}
+
+step() { echo "== $*"; }
+
+app_alive() { kill -0 "$app_pid" 2>/dev/null; }
+
+# poll WHAT SECONDS COMMAND...: runs COMMAND every 0.1 s until it succeeds or time is up.
+poll() {
+  local what=$1 limit=$2
+  shift 2
+  local deadline=$((SECONDS + limit))
+  until "$@"; do
+    app_alive || fail "tumbix ended while waiting for $what"
+    [ "$SECONDS" -lt "$deadline" ] || fail "no $what within $limit s"
+    sleep 0.1
+  done
+}
+
+# The main window's id, and the id of a top-level window of the program by its exact caption.
+wid=
+find_window() {
+  wid=$(xdotool search --name '^Tumbix! v1\.25' 2>/dev/null | head -n 1) && [ -n "$wid" ]
+}
+dialog=
+dialog_shown() {
+  dialog=$(xdotool search --all --onlyvisible --pid "$app_pid" --name "^$1\$" 2>/dev/null | head -n 1) &&
+    [ -n "$dialog" ]
+}
+dialog_gone() { ! dialog_shown "$1"; }
+
+# open_dialog CAPTION KEYS...: sends the keys to the main window and waits for the dialog.
+open_dialog() {
+  local caption=$1
+  shift
+  xdotool windowfocus --sync "$wid"
+  xdotool key "$@"
+  poll "window \"$caption\"" 20 dialog_shown "$caption"
+  xdotool windowfocus --sync "$dialog"
+}
+
+# click_in WINDOW X Y: a real click at a point of the window.
+click_in() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
+
+# shot WINDOW NAME: a screenshot of one window into NAME.ppm.
+shot() { /usr/bin/import -window "$1" -depth 8 "ppm:$work/$2.ppm" 2>/dev/null; }
+
+# Sets X, Y, WIDTH and HEIGHT of the main window.
+geometry() { eval "$(xdotool getwindowgeometry --shell "$wid")"; }
+
+visible_windows() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | wc -l; }
+menu_open() { [ "$(visible_windows)" -ge 2 ]; }
+menu_closed() { [ "$(visible_windows)" -eq 1 ]; }
+
+# start_app: starts the program with the signals a desktop sends at their defaults (a background
+# job of a script would otherwise ignore SIGINT) and waits for its main window.
+start_app() {
+  run_number=$((run_number + 1))
+  env --default-signal=HUP,INT,TERM "$binary" >"$work/tumbix-$run_number.log" 2>&1 &
+  app_pid=$!
+  wid=
+  poll "window named \"Tumbix! v1.25\"" 20 find_window
+}
+
+app_ended() { ! app_alive; }
+
+# expect_normal_end: waits for the program to end and checks that it ended normally, without a
+# leak report or any other complaint of a sanitizer.
+expect_normal_end() {
+  poll "end of the program" 30 app_ended
+  local status=0
+  wait "$app_pid" || status=$?
+  app_pid=
+  [ "$status" -eq 0 ] || fail "tumbix ended with status $status"
+  if grep -q 'Sanitizer' "$work/tumbix-$run_number.log"; then
+    fail "a sanitizer reported"
+  fi
+}
+
+# read_board NAME N: takes the screenshot NAME and reads the n x n board from it into origin_x,
+# origin_y, empty_grid, cells, colours and strip. Fails (returns 1) when no such board is shown.
+# shellcheck disable=SC2034  # read by the scripts
+origin_x='' origin_y='' empty_grid='' cells='' colours='' strip=''
+# shellcheck disable=SC2034
+read_board() {
+  local name=$1 n=$2
+  shot "$wid" "$name" || return 1
+  local sprites=()
+  if [ -e "$work/sprites.ppm" ]; then
+    sprites=("$work/sprites.ppm")
+  fi
+  python3 "$here/board_shot.py" read "$work/$name.ppm" "$n" "${sprites[@]}" \
+    >"$work/$name.txt" 2>/dev/null || return 1
+  local key a b
+  while read -r key a b; do
+    case $key in
+      origin) origin_x=$a origin_y=$b ;;
+      empty-grid) empty_grid=$a ;;
+      cells) cells=$a ;;
+      colours) colours=$a ;;
+      strip) strip=$a ;;
+    esac
+  done <"$work/$name.txt"
+}
+
+# The ball pictures as the board shows them, for the colours of read_board.
+load_sprites() {
+  /usr/bin/convert "$root/assets/imgDots.png" -depth 8 "ppm:$work/sprites.ppm"
+}
+
+balls() {
+  local only=${cells//[^o]/}
+  echo "${#only}"
+}
+
+# click_cell COLUMN ROW: a real press and release of the left button on the cell's centre.
+click_cell() {
+  xdotool mousemove --window "$wid" $((origin_x + 27 * $1 + 13)) $((origin_y + 27 * $2 + 13)) \
+    click 1
+}
+
+# setting SECTION KEY: the value in the settings file, as the program stored it.
+setting() { python3 "$here/settings.py" get "$settings" "$1" "$2"; }
+
+# expect_setting SECTION KEY VALUE
+expect_setting() {
+  local value
+  value=$(setting "$1" "$2") || fail "no $1/$2 in the settings file"
+  [ "$value" = "$3" ] || fail "$1/$2 is \"$value\", not \"$3\""
+}

@@ -4,8 +4,10 @@
 # with the same flags. On a private X display and a private sound server, with settings in a
 # directory of their own, the two programs start in turns (A B A B ...) after one unmeasured
 # start of each. The probe times each start until the window is mapped and until it is painted,
-# reads the peak memory (VmHWM), and closes the window. Prints every run, the medians and the
-# game's ratios against its targets: at most 1.2 times the time, 1.25 times the memory.
+# takes the program's CPU time until the map and until the window settled, reads the peak memory
+# (VmHWM), and closes the window. Prints every run, the medians and the game's ratios against its
+# targets: at most 1.2 times the time, 1.25 times the memory. On a busy machine the times scatter
+# (the CPU times much less): take RUNS=20 or more there.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -28,7 +30,7 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/tumbix-startup.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 export XDG_CONFIG_HOME=$work/config
 
-keys="map_ms painted_ms cpu_ms peak_rss_kb"
+keys="map_ms painted_ms map_cpu_ms cpu_ms peak_rss_kb"
 
 # measure NAME PROGRAM: one start; each figure is appended to NAME.KEY.
 measure() {
@@ -60,14 +62,18 @@ for _ in $(seq "$runs"); do
 done
 
 echo
-printf '%-8s %10s %11s %8s %13s\n' median "mapped ms" "painted ms" "CPU ms" "peak RSS KiB"
+printf '%-8s %10s %11s %12s %12s %13s\n' median "mapped ms" "painted ms" "CPU to map" "CPU settled" \
+  "peak RSS KiB"
 for name in tumbix bare; do
-  printf '%-8s %10s %11s %8s %13s\n' "$name" "$(median "$name" map_ms)" \
-    "$(median "$name" painted_ms)" "$(median "$name" cpu_ms)" "$(median "$name" peak_rss_kb)"
+  printf '%-8s %10s %11s %12s %12s %13s\n' "$name" "$(median "$name" map_ms)" \
+    "$(median "$name" painted_ms)" "$(median "$name" map_cpu_ms)" "$(median "$name" cpu_ms)" \
+    "$(median "$name" peak_rss_kb)"
 done
 awk -v t="$(median tumbix painted_ms)" -v b="$(median bare painted_ms)" \
+  -v tm="$(median tumbix map_cpu_ms)" -v bm="$(median bare map_cpu_ms)" \
   -v tc="$(median tumbix cpu_ms)" -v bc="$(median bare cpu_ms)" \
   -v tr="$(median tumbix peak_rss_kb)" -v br="$(median bare peak_rss_kb)" 'BEGIN {
-    printf "ratio    painted %.2f (target <= 1.20: %s)   peak RSS %.2f (target <= 1.25: %s)   CPU %.2f\n",
-      t / b, t / b <= 1.2 ? "met" : "MISSED", tr / br, tr / br <= 1.25 ? "met" : "MISSED", tc / bc
+    printf "ratio    painted %.2f (target <= 1.20: %s), peak RSS %.2f (target <= 1.25: %s)\n",
+      t / b, t / b <= 1.2 ? "met" : "MISSED", tr / br, tr / br <= 1.25 ? "met" : "MISSED"
+    printf "         CPU to map %.2f, CPU until settled %.2f\n", tm / bm, tc / bc
   }'

@@ -14,8 +14,8 @@
 // then waits for the window to settle again. --idle then watches the program for SECONDS: CPU
 // time and context switches of all its threads, and the damage reports of its window.
 //
-// Prints one line of key=value pairs (cpu_ms: the program's CPU time until its window settled);
-// the program's own output goes to standard error.
+// Prints one line of key=value pairs (map_cpu_ms and cpu_ms: the program's CPU time until its
+// window was mapped and until it settled); the program's own output goes to standard error.
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -203,8 +203,10 @@ public:
         return line.str();
     }
 
-    // The CPU time that all threads of the program have used so far.
+    // The CPU time that all threads of the program have used so far, and when the window was
+    // mapped.
     double CpuMs() const { return UsageOf(pid_).cpuNs / 1e6; }
+    double MappedCpuMs() const { return mappedCpuMs_; }
 
     long PeakRssKb() const {
         return StatusField(ReadFile("/proc/" + std::to_string(pid_) + "/status"), "VmHWM");
@@ -270,6 +272,7 @@ private:
         } else if (event.type == MapNotify && window_ == None && !event.xmap.override_redirect) {
             window_ = event.xmap.window;
             mappedAt_ = at;
+            mappedCpuMs_ = CpuMs();
             lastReport_ = at;
             TakeShot(at);
         } else if (event.type == damageEvent_ + XDamageNotify) {
@@ -340,6 +343,7 @@ private:
     Window window_ = None;
     Clock::time_point start_;
     Clock::time_point mappedAt_;
+    double mappedCpuMs_ = 0;
     Clock::time_point lastReport_;
     int reports_ = 0;
     std::vector<Shot> shots_;
@@ -370,7 +374,8 @@ int main(int argc, char** argv) {
     Probe probe;
     probe.Start(argv + next);
     const auto [mapped, painted] = probe.WaitUntilPainted();
-    std::printf("map_ms=%.1f painted_ms=%.1f cpu_ms=%.1f", mapped, painted, probe.CpuMs());
+    std::printf("map_ms=%.1f painted_ms=%.1f map_cpu_ms=%.1f cpu_ms=%.1f", mapped, painted,
+                probe.MappedCpuMs(), probe.CpuMs());
     if (!then.empty()) {
         probe.Run(then);
     }

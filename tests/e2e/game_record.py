@@ -50,17 +50,9 @@ def lines_through(rows, column, row):
     return lines, balls, cells
 
 
-def differ(a, b):
-    return {(c, r) for r in range(N) for c in range(N) if a[r][c] != b[r][c]}
-
-
 class Game:
     def __init__(self, state):
         self.state = state
-
-    def score(self, lines, balls, in_row):
-        s = self.state
-        s["score"] += in_row * s["bonus"] + 2 * (lines + balls - 6) ** 2
 
     def grow(self):
         s = self.state
@@ -76,44 +68,58 @@ class Game:
         if lines:
             for c, r in cells:
                 board[r][c] = "."
-            if differ(board, after):
+            if board != after:
                 raise SystemExit("the board after the line is not the board before without it")
-            self.state["in_row"] += lines
-            self.score(lines, balls, self.state["in_row"])
+            s = self.state
+            s["in_row"] += lines
+            s["score"] += s["in_row"] * s["bonus"] + 2 * (lines + balls - 6) ** 2
             self.grow()
             return "line"
-        self.state["in_row"] = 0
-        free = sum(r.count(".") for r in board)
-        changed = differ(board, after)
-        thrown = {(c, r) for c, r in changed if board[r][c] == "."}
-        gone = {(c, r) for c, r in changed if after[r][c] == "."}
-        if changed - thrown - gone:
-            raise SystemExit(f"balls changed colour: {sorted(changed - thrown - gone)}")
-        if not gone:
-            if len(thrown) != min(3, free):
-                raise SystemExit(f"{len(thrown)} balls thrown onto {free} empty cells")
-            return "quiet"
-        return self.thrown_line(board, after, thrown, gone)
+        gains = throws(board, after, 3, 0, self.state["bonus"])
+        if len(gains) != 1:
+            raise SystemExit(f"no throw of balls leads to the board after, or several: {gains}")
+        gain, in_row = gains.pop()
+        self.state["score"] += gain
+        self.state["in_row"] = in_row
+        return "lines" if in_row else "quiet"
 
-    def thrown_line(self, board, after, thrown, gone):
-        """One thrown ball, never seen, completed the lines of the balls gone."""
-        found = []
-        for r in range(N):
-            for c in range(N):
-                if board[r][c] != "." or after[r][c] != ".":
-                    continue
-                for colour in {board[y][x] for x, y in gone}:
-                    board[r][c] = colour
-                    lines, balls, cells = lines_through(board, c, r)
-                    board[r][c] = "."
-                    if lines and cells == gone | {(c, r)}:
-                        found.append((lines, balls))
-        if len(found) != 1 or len(thrown) != 2:
-            raise SystemExit(f"cannot tell which thrown ball completed the lines: {found}")
-        lines, balls = found[0]
-        self.state["in_row"] = lines
-        self.score(lines, balls, lines)
-        return "lines"
+
+def throws(board, after, left, in_row, bonus):
+    """The (points, lines since the throw began) of every throw of `left` balls, one at a time
+    onto empty cells, that turns the board into `after`. A thrown ball either stays where `after`
+    shows it, or vanishes in a line that it or a later ball of the throw completes; such a line
+    holds at least two balls of the board, which `after` shows gone, so the vanishing balls land
+    in line with those and in one of their colours."""
+    empty = [(c, r) for r in range(N) for c in range(N) if board[r][c] == "."]
+    if left == 0 or not empty:
+        return {(0, in_row)} if board == after else set()
+    wanted = sum(1 for r in range(N) for c in range(N)
+                 if after[r][c] != "." and board[r][c] != after[r][c])
+    if wanted > left:
+        return set()
+    places = {(c, r, after[r][c]) for c, r in empty if after[r][c] != "."}
+    for r in range(N):
+        for c in range(N):
+            if board[r][c] == "." or after[r][c] != ".":
+                continue
+            for dc, dr in AXES:
+                for step in range(1 - LINE, LINE):
+                    x, y = c + step * dc, r + step * dr
+                    if 0 <= x < N and 0 <= y < N and board[y][x] == ".":
+                        places.add((x, y, board[r][c]))
+    results = set()
+    for c, r, colour in places:
+        trial = [list(row) for row in board]
+        trial[r][c] = colour
+        lines, balls, cells = lines_through(trial, c, r)
+        points = 0
+        if lines:
+            for x, y in cells:
+                trial[y][x] = "."
+            points = (in_row + lines) * bonus + 2 * (lines + balls - 6) ** 2
+        for rest, lines_after in throws(trial, after, left - 1, in_row + lines, bonus):
+            results.add((points + rest, lines_after))
+    return results
 
 
 def main(argv):

@@ -17,7 +17,6 @@
 // Prints one line of key=value pairs (map_cpu_ms and cpu_ms: the program's CPU time until its
 // window was mapped and until it settled); the program's own output goes to standard error.
 
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/Xdamage.h>
@@ -53,7 +52,7 @@ constexpr auto kQuiet = 750ms;
 constexpr auto kStartLimit = 30s;
 constexpr auto kExitLimit = 15s;
 
-[[noreturn]] void Fail(const std::string& message) {
+[[noreturn]] void Exit(const std::string& message) {
     std::fprintf(stderr, "startup_probe: %s\n", message.c_str());
     std::exit(1);
 }
@@ -83,9 +82,11 @@ std::string ReadFile(const std::filesystem::path& path) {
     return text.str();
 }
 
+// A number of /proc/.../status, by the name that starts its line.
 long StatusField(const std::string& status, const std::string& name) {
-    const auto at = status.find(name + ":");
-    return at == std::string::npos ? 0 : std::atol(status.c_str() + at + name.size() + 1);
+    const std::string key = "\n" + name + ":";
+    const auto at = status.find(key);
+    return at == std::string::npos ? 0 : std::atol(status.c_str() + at + key.size());
 }
 
 Usage UsageOf(pid_t pid) {
@@ -125,11 +126,11 @@ class Probe {
 public:
     Probe() : display_(XOpenDisplay(nullptr)) {
         if (!display_) {
-            Fail("cannot open the display");
+            Exit("cannot open the display");
         }
         int error = 0;
         if (!XDamageQueryExtension(display_, &damageEvent_, &error)) {
-            Fail("the display has no DAMAGE extension");
+            Exit("the display has no DAMAGE extension");
         }
         XSetErrorHandler(IgnoreXError);
         root_ = DefaultRootWindow(display_);
@@ -148,7 +149,7 @@ public:
         const int failed = posix_spawnp(&pid_, argv[0], &actions, nullptr, argv, environ);
         posix_spawn_file_actions_destroy(&actions);
         if (failed) {
-            Fail(std::string("cannot start ") + argv[0]);
+            Exit(std::string("cannot start ") + argv[0]);
         }
     }
 
@@ -228,18 +229,26 @@ public:
         int status = 0;
         while (waitpid(pid_, &status, WNOHANG) == 0) {
             if (Clock::now() > deadline) {
-                kill(pid_, SIGKILL);
-                waitpid(pid_, &status, 0);
                 Fail("the program did not end when its window was closed");
             }
             std::this_thread::sleep_for(10ms);
         }
+        pid_ = 0;
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            Fail("the program did not end cleanly");
+            Exit("the program did not end cleanly");
         }
     }
 
 private:
+    // Ends the program under watch too.
+    [[noreturn]] void Fail(const std::string& message) {
+        if (pid_ > 0) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+        Exit(message);
+    }
+
     struct Shot {
         Clock::time_point at;
         std::uint64_t hash;
@@ -260,7 +269,8 @@ private:
         }
         int status = 0;
         if (waitpid(pid_, &status, WNOHANG) == pid_) {
-            Fail("the program ended by itself");
+            pid_ = 0;
+            Exit("the program ended by itself");
         }
     }
 

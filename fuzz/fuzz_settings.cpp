@@ -1,10 +1,14 @@
 // Start-up and shutdown of the main window on a settings file of arbitrary bytes: the loads, then
 // the saves, then the loads again. A damaged file may raise the store's error and nothing else;
-// what a save reports as saved must read back unchanged.
+// what a save reports as saved must read back unchanged, and every other value of the file must
+// stay as the store sees it.
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QMetaType>
+#include <QRegularExpression>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstddef>
@@ -61,6 +65,61 @@ bool AllDefault(const TfrmMain& window) {
     });
 }
 
+// What Qt's INI reader makes of the file.
+QSettings::SettingsMap FileValues(const QString& path) {
+    const QSettings file(path, QSettings::IniFormat);
+    QSettings::SettingsMap values;
+    for (const QString& key : file.allKeys()) {
+        values.insert(key, file.value(key));
+    }
+    return values;
+}
+
+// The keys that the store's operations may change: the tables' sections (erased whole by the
+// wipe), the four options and the marker.
+bool ChangedByTheStore(const QString& key) {
+    static const QRegularExpression kTables(QStringLiteral("^Player([1-9]|[12][0-9]|30)(/|$)"));
+    static const QStringList kOwn = {
+        QStringLiteral("Options/EnableSound"), QStringLiteral("Options/EnableMagic"),
+        QStringLiteral("Options/MagicFreq"), QStringLiteral("Options/NumbColours"),
+        QStringLiteral("RegCleared/Default")};
+    return kOwn.contains(key) || kTables.match(key).hasMatch();
+}
+
+// The same as the store sees it: the same text, or no text at all (a list, bytes, a number...),
+// which reads as the error of a wrong type either way.
+bool SameForTheStore(const QVariant& a, const QVariant& b) {
+    const bool text = a.typeId() == QMetaType::QString;
+    return text == (b.typeId() == QMetaType::QString) && (!text || a == b);
+}
+
+// Qt lists a key with an empty part (a value without a name, two separators in a row) as it stands
+// in the file, but looks keys up only in their normal form, without empty parts: such an entry has
+// no value anyone can read, and a save may drop it or write it in its normal form.
+QString NormalForm(const QString& key) {
+    return key.split(u'/', Qt::SkipEmptyParts).join(u'/');
+}
+
+// Every readable value of the file that the store has no business with is as it was, and nothing
+// else is added.
+void RequireOthersKept(const QSettings::SettingsMap& before, const QSettings::SettingsMap& after) {
+    QStringList unreadable;
+    for (auto value = before.cbegin(); value != before.cend(); ++value) {
+        if (NormalForm(value.key()) != value.key()) {
+            unreadable += NormalForm(value.key());
+        } else if (!ChangedByTheStore(value.key())) {
+            Require(
+                after.contains(value.key()) && SameForTheStore(after.value(value.key()), *value),
+                "a save keeps the values it does not change");
+        }
+    }
+    for (auto value = after.cbegin(); value != after.cend(); ++value) {
+        Require(ChangedByTheStore(value.key()) || before.contains(value.key()) ||
+                    unreadable.contains(value.key()),
+                "a save adds only the store's values");
+    }
+}
+
 // Runs the step; false when it raised the store's error, the only error a damaged file may cause.
 template <typename Step>
 bool Done(Step step) {
@@ -102,7 +161,7 @@ public:
         : FDirectory(fixture.directory.filePath(QString::number(++fixture.runs))),
           FHome(fixture.Home()) {
         Require(QDir().mkpath(FDirectory + QStringLiteral("/Zendrel")), "a settings directory");
-        QFile file(FDirectory + QStringLiteral("/Zendrel/Tumbix.conf"));
+        QFile file(FilePath());
         Require(file.open(QIODevice::WriteOnly) &&
                     file.write(bytes.data(), bytes.size()) == bytes.size(),
                 "the input written as the settings file");
@@ -115,6 +174,8 @@ public:
     }
     InputSettings(const InputSettings&) = delete;
     InputSettings& operator=(const InputSettings&) = delete;
+
+    QString FilePath() const { return FDirectory + QStringLiteral("/Zendrel/Tumbix.conf"); }
 
 private:
     const QString FDirectory;
@@ -136,6 +197,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const InputSettings settings(*gFixture, QByteArrayView(data, qsizetype(size)));
     TfrmMain& window = *gFixture->window;
     ResetRecords(window);
+    const QSettings::SettingsMap stored = FileValues(settings.FilePath());
 
     // Start-up: an error skips the loads after it.
     const bool marked = TRegIniFile().KeyExists(kCleared);
@@ -156,6 +218,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!Done([&] { window.SaveRecords(); }) || !Done([&] { window.SaveOptions(); })) {
         return 0;
     }
+    RequireOthersKept(stored, FileValues(settings.FilePath()));
     ResetRecords(window);
     Require(Done([&] {
                 window.LoadRecords();

@@ -151,7 +151,11 @@ struct Fixture {
     qint64 runs = 0;
 };
 
-Fixture* gFixture = nullptr;
+// Made by LLVMFuzzerInitialize, before the first input.
+Fixture& TheFixture() {
+    static Fixture fixture;
+    return fixture;
+}
 
 // Each input gets a file of its own: Qt keeps every settings file it has read in memory, and a
 // file rewritten in place within one tick of the clock might not be read again.
@@ -188,14 +192,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    static Fixture fixture;
-    gFixture = &fixture;
+    TheFixture();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const InputSettings settings(*gFixture, QByteArrayView(data, qsizetype(size)));
-    TfrmMain& window = *gFixture->window;
+    Fixture& fixture = TheFixture();
+    const InputSettings settings(fixture, QByteArrayView(data, qsizetype(size)));
+    TfrmMain& window = *fixture.window;
     ResetRecords(window);
     const QSettings::SettingsMap stored = FileValues(settings.FilePath());
 

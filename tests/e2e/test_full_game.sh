@@ -140,15 +140,27 @@ play_until_full() {
     fi
   done
   turns=$turn
+  # The player builds a line first, so that the removed-line sound has its moment.
+  [ "$mode" = fill ] || fail "no move completed a line in $turns turns"
 }
 
 # --- pictures of the dialogs -------------------------------------------------------------------
-same_picture() { cmp -s "$work/$1.rgb" "$work/$2.rgb"; }
-# picture WINDOW NAME: the window's pixels without the file header, for comparing.
-picture() {
-  /usr/bin/import -window "$1" -depth 8 "rgb:$work/$2.rgb" 2>/dev/null || fail "no picture of $2"
-  shot "$1" "$2" || true
+same_picture() { cmp -s "$work/$1.ppm" "$work/$2.ppm"; }
+# steady_picture WINDOW NAME: a screenshot of the window once it has finished painting, that is
+# once two shots a poll apart show the same.
+steady() {
+  if [ -e "$work/$2.ppm" ]; then
+    mv "$work/$2.ppm" "$work/$2-earlier.ppm"
+  fi
+  shot "$1" "$2" && [ -e "$work/$2-earlier.ppm" ] && same_picture "$2" "$2-earlier"
 }
+steady_picture() {
+  rm -f "$work/$2.ppm" "$work/$2-earlier.ppm"
+  poll "a steady picture of $2" 20 steady "$1" "$2"
+}
+# expect_picture WINDOW NAME REFERENCE: the window comes to show exactly what REFERENCE showed.
+shows() { shot "$1" "$2" && same_picture "$2" "$3"; }
+expect_picture() { poll "$2 as $3" 20 shows "$@"; }
 
 # The score board's rows 4 to 9 of the Beginner page, 16 pixels apart; rows 5 to 10 after an entry
 # above them must show exactly what rows 4 to 9 showed before.
@@ -179,7 +191,7 @@ poll "Instructions closed" 10 dialog_gone "Information"
 step "the score board shows the prepared table"
 open_dialog "$scores_caption" alt+g h
 xdotool mousemove 0 0
-picture "$dialog" scores-before
+steady_picture "$dialog" scores-before
 click_in "$dialog" 212 276
 poll "score board closed" 10 dialog_gone "$scores_caption"
 
@@ -218,7 +230,7 @@ echo "final score $score"
 step "the score board shows the entry above the moved table"
 open_dialog "$scores_caption" alt+g h
 xdotool mousemove 0 0
-picture "$dialog" scores-after
+steady_picture "$dialog" scores-after
 same_picture scores-before scores-after && fail "the score board did not change"
 rows_moved_down scores-before scores-after || fail "the table did not move down by one place"
 click_in "$dialog" 212 276
@@ -232,7 +244,7 @@ click_in "$dialog" 43 138
 xdotool key Up Up
 click_in "$dialog" 18 29
 xdotool mousemove 0 0
-picture "$dialog" options-changed
+steady_picture "$dialog" options-changed
 click_in "$dialog" 182 108
 poll "the new-game question" 10 dialog_shown "Warning"
 xdotool windowfocus --sync "$dialog"
@@ -276,16 +288,14 @@ action quiet
 xdotool mousemove 0 0
 open_dialog "Options" alt+g o
 xdotool mousemove 0 0
-picture "$dialog" options-restarted
-same_picture options-changed options-restarted || fail "Options does not show the options chosen"
+expect_picture "$dialog" options-restarted options-changed
 xdotool key Escape
 poll "Options closed" 10 dialog_gone "Options"
 
 step "the score board shows the new entry as before the restart"
 open_dialog "$scores_caption" alt+g h
 xdotool mousemove 0 0
-picture "$dialog" scores-restarted
-same_picture scores-after scores-restarted || fail "the score board differs after the restart"
+expect_picture "$dialog" scores-restarted scores-after
 click_in "$dialog" 212 276
 poll "score board closed" 10 dialog_gone "$scores_caption"
 

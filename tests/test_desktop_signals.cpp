@@ -1,11 +1,17 @@
 // Ending by the desktop: a signal raised inside the test process reaches the window through the
 // event loop, which the test runs until the window has closed.
 
+#include <QtGlobal>
+
+// Signals of the desktop exist only where there are POSIX signals.
+#ifdef Q_OS_UNIX
+
 #include <gmock/gmock.h>
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTest>
@@ -158,6 +164,7 @@ TEST_F(SignalDuringAGame, TheNewHighScoreKeepsTheNameAsTyped) {
     Main().CheckHighScore();
     EXPECT_TRUE(ProcessEventsUntilHidden(Main()));
     EXPECT_EQ(Main().FBest[0].PlayerName, "Ann");
+    EXPECT_EQ(Main().FBest[0].When, platform::DateText(QDate(2003, 4, 5), QLocale()));
     EXPECT_EQ(Main().FBest[0].Score, 42);
     EXPECT_EQ(Main().FBest[1].PlayerName, "B1");
     const std::string saved = Saved().toStdString();
@@ -198,3 +205,5 @@ TEST_F(SignalDuringAGame, AnOpenMenuClosesFirst) {
 }
 
 }  // namespace
+
+#endif

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 
+#include "platform/Application.h"
 #include "platform/Fonts.h"
 #include "platform/RzButton.h"
 #include "platform/RzColors.h"
@@ -72,7 +73,8 @@ TAboutBox::TAboutBox(QWidget* parent)
     OKButton->SetDefault(true);
     OKButton->SetModalResult(mrOk);
     OKButton->SetShowFocusRect(false);
-    connect(OKButton, &TRzButton::Click, this, [this] { OKButtonClick(OKButton); });
+    connect(OKButton, &TRzButton::Click, this,
+            platform::Guarded([this] { OKButtonClick(OKButton); }));
 
     FormCreate(this);
 }

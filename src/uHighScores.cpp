@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "platform/Application.h"
 #include "platform/Fonts.h"
 #include "platform/RzButton.h"
 #include "platform/RzColors.h"
@@ -165,7 +166,7 @@ TfrmScoreBoard::TfrmScoreBoard(TfrmMain* owner)
     OKBtn->SetDefault(true);
     OKBtn->SetModalResult(mrOk);
     OKBtn->SetShowFocusRect(true);
-    connect(OKBtn, &TRzButton::Click, this, [this] { OkBtnClick(OKBtn); });
+    connect(OKBtn, &TRzButton::Click, this, platform::Guarded([this] { OkBtnClick(OKBtn); }));
 
     FormCreate(this);
 }

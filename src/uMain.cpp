@@ -87,12 +87,12 @@ TfrmMain::TfrmMain(QWidget* parent)
     pbGrid = new TPaintBox(client);
     pbGrid->setObjectName(QStringLiteral("pbGrid"));
     pbGrid->setGeometry(8, 8, 244, 244);
-    connect(pbGrid, &TPaintBox::MouseDown, this, [this](auto button, auto shift, int x, int y) {
-        pbGridMouseDown(pbGrid, button, shift, x, y);
-    });
-    connect(pbGrid, &TPaintBox::MouseUp, this, [this](auto button, auto shift, int x, int y) {
-        pbGridMouseUp(pbGrid, button, shift, x, y);
-    });
+    connect(pbGrid, &TPaintBox::MouseDown, this,
+            platform::Guarded([this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x,
+                                     int y) { pbGridMouseDown(pbGrid, button, shift, x, y); }));
+    connect(pbGrid, &TPaintBox::MouseUp, this,
+            platform::Guarded([this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x,
+                                     int y) { pbGridMouseUp(pbGrid, button, shift, x, y); }));
 
     RzLabel1 = new TRzLabel(client);
     RzLabel1->setObjectName(QStringLiteral("RzLabel1"));
@@ -118,7 +118,7 @@ TfrmMain::TfrmMain(QWidget* parent)
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
-    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(Timer1); });
+    connect(Timer1, &QTimer::timeout, this, platform::Guarded([this] { Timer1Timer(Timer1); }));
 
     wveInvalidMove = new TWaveFile(this);
     wveInvalidMove->setObjectName(QStringLiteral("wveInvalidMove"));
@@ -144,15 +144,19 @@ void TfrmMain::CreateMenu() {
     mnuGame->setObjectName(QStringLiteral("mnuGame"));
     mnuGameNew = AddMenuItem("mnuGameNew", QStringLiteral("&New"), 0);
     mnuGameNew->setShortcut(Qt::Key_F2);
-    connect(mnuGameNew, &QAction::triggered, this, [this] { mnuGameNewClick(mnuGameNew); });
+    connect(mnuGameNew, &QAction::triggered, this,
+            platform::Guarded([this] { mnuGameNewClick(mnuGameNew); }));
     mnuGameRules = AddMenuItem("mnuGameRules", QStringLiteral("&Instructions..."), 6);
-    connect(mnuGameRules, &QAction::triggered, this, [this] { mnuGameRulesClick(mnuGameRules); });
+    connect(mnuGameRules, &QAction::triggered, this,
+            platform::Guarded([this] { mnuGameRulesClick(mnuGameRules); }));
     mnuGameAbout = AddMenuItem("mnuGameAbout", QStringLiteral("&About..."), 2);
-    connect(mnuGameAbout, &QAction::triggered, this, [this] { mnuGameAboutClick(mnuGameAbout); });
+    connect(mnuGameAbout, &QAction::triggered, this,
+            platform::Guarded([this] { mnuGameAboutClick(mnuGameAbout); }));
     Hig1 = AddMenuItem("Hig1", QStringLiteral("&High Scores..."), 4);
-    connect(Hig1, &QAction::triggered, this, [this] { Hig1Click(Hig1); });
+    connect(Hig1, &QAction::triggered, this, platform::Guarded([this] { Hig1Click(Hig1); }));
     Options1 = AddMenuItem("Options1", QStringLiteral("&Options"), 8);
-    connect(Options1, &QAction::triggered, this, [this] { Options1Click(Options1); });
+    connect(Options1, &QAction::triggered, this,
+            platform::Guarded([this] { Options1Click(Options1); }));
     N2 = mnuGame->addSeparator();
     N2->setObjectName(QStringLiteral("N2"));
 
@@ -174,7 +178,8 @@ void TfrmMain::CreateMenu() {
         level.item->setData(tag++);  // the level number
         levels->addAction(level.item);
         QAction* item = level.item;
-        connect(item, &QAction::triggered, this, [this, item] { mnuGameExpertClick(item); });
+        connect(item, &QAction::triggered, this,
+                platform::Guarded([this, item] { mnuGameExpertClick(item); }));
     }
     mnuGameBeginner->setChecked(true);
 
@@ -182,7 +187,8 @@ void TfrmMain::CreateMenu() {
     N1->setObjectName(QStringLiteral("N1"));
     mnuGameExit = AddMenuItem("mnuGameExit", QStringLiteral("E&xit"), 10);
     mnuGameExit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));
-    connect(mnuGameExit, &QAction::triggered, this, [this] { mnuGameExitClick(mnuGameExit); });
+    connect(mnuGameExit, &QAction::triggered, this,
+            platform::Guarded([this] { mnuGameExitClick(mnuGameExit); }));
 }
 
 TfrmMain::~TfrmMain() {

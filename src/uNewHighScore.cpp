@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "Wavez.h"
+#include "platform/Application.h"
 #include "platform/Filer.h"
 #include "platform/Fonts.h"
 #include "platform/RzButton.h"
@@ -78,7 +79,8 @@ TfrmHighScore::TfrmHighScore(QWidget* owner)
     RzButton1->SetDefault(true);
     RzButton1->SetModalResult(mrOk);
     RzButton1->SetShowFocusRect(false);
-    connect(RzButton1, &TRzButton::Click, this, [this] { Button1Click(RzButton1); });
+    connect(RzButton1, &TRzButton::Click, this,
+            platform::Guarded([this] { Button1Click(RzButton1); }));
 
     setTabOrder(PlayerName, RzButton1);
     PlayerName->setFocus();

@@ -4,6 +4,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 
+#include "platform/Application.h"
 #include "platform/Fonts.h"
 #include "platform/MessageDlg.h"
 #include "platform/RzButton.h"
@@ -114,13 +115,15 @@ TfrmOptions::TfrmOptions(TfrmMain* owner)
 
     btnOK = AddButton(this, "btnOK", QStringLiteral("OK"), kOkTop, mrOk);
     btnOK->SetDefault(true);
-    connect(btnOK, &TRzButton::Click, this, [this] { btnOKClick(btnOK); });
+    connect(btnOK, &TRzButton::Click, this, platform::Guarded([this] { btnOKClick(btnOK); }));
     btnCancel = AddButton(this, "btnCancel", QStringLiteral("Cancel"), kCancelTop, mrCancel);
     btnCancel->SetCancel(true);
 
     // Bound after the design values are set, as a form's handlers are after it is read.
-    connect(RzTrackBar1, &TRzTrackBar::Changed, this, [this] { RzTrackBar1Change(RzTrackBar1); });
-    connect(RzSpinner1, &TRzSpinner::Changed, this, [this] { RzTrackBar1Change(RzSpinner1); });
+    connect(RzTrackBar1, &TRzTrackBar::Changed, this,
+            platform::Guarded([this] { RzTrackBar1Change(RzTrackBar1); }));
+    connect(RzSpinner1, &TRzSpinner::Changed, this,
+            platform::Guarded([this] { RzTrackBar1Change(RzSpinner1); }));
 }
 
 TfrmMain* TfrmOptions::Owner() const {

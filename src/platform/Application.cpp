@@ -12,15 +12,21 @@ char* gArgv[] = {gProgramName, nullptr};
 
 TApplication::TApplication() : QApplication(gArgc, gArgv) {}
 
+// The last resort, for a handler that is not run through HandleExceptions.
 bool TApplication::notify(QObject* receiver, QEvent* event) {
+    bool handled = true;
+    HandleExceptions([&] { handled = QApplication::notify(receiver, event); });
+    return handled;
+}
+
+void TApplication::HandleExceptions(const std::function<void()>& handler) {
     try {
-        return QApplication::notify(receiver, event);
+        handler();
     } catch (const Exception& e) {
         ShowException(e.Message());
     } catch (const std::exception& e) {
         ShowException(QString::fromUtf8(e.what()));
     }
-    return true;
 }
 
 void TApplication::ShowException(const QString& message) {

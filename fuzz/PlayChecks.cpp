@@ -44,9 +44,9 @@ void CheckConversion(const platform::WaveImage& wave, const OutputFormat& output
 
 }  // namespace
 
-void Require(bool condition, const char* what) {
+void Require(bool condition, const char* what, const QString& detail) {
     if (!condition) {
-        std::fprintf(stderr, "fuzz check failed: %s\n", what);
+        std::fprintf(stderr, "fuzz check failed: %s %s\n", what, qUtf8Printable(detail));
         std::abort();
     }
 }

@@ -4,12 +4,13 @@
 // player's checks before any output, reached through the sound seam so that no device is opened.
 
 #include <QByteArray>
+#include <QString>
 #include <vector>
 
 namespace fuzz {
 
-// Aborts with the message when the condition does not hold.
-void Require(bool condition, const char* what);
+// Aborts with the message (and the detail, when given) when the condition does not hold.
+void Require(bool condition, const char* what, const QString& detail = {});
 
 // Parses the image as the player does before it opens the output and, when it is playable,
 // converts it as for devices that do not take its own format, checking what comes out. Returns

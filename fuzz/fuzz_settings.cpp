@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QMetaType>
-#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -76,14 +75,23 @@ QSettings::SettingsMap FileValues(const QString& path) {
 }
 
 // The keys that the store's operations may change: the tables' sections (erased whole by the
-// wipe), the four options and the marker.
+// wipe), the four options and the marker. (No regular expression: keys may hold lone surrogates,
+// which a regular expression refuses to look at.)
 bool ChangedByTheStore(const QString& key) {
-    static const QRegularExpression kTables(QStringLiteral("^Player([1-9]|[12][0-9]|30)(/|$)"));
     static const QStringList kOwn = {
         QStringLiteral("Options/EnableSound"), QStringLiteral("Options/EnableMagic"),
         QStringLiteral("Options/MagicFreq"), QStringLiteral("Options/NumbColours"),
         QStringLiteral("RegCleared/Default")};
-    return kOwn.contains(key) || kTables.match(key).hasMatch();
+    if (kOwn.contains(key)) {
+        return true;
+    }
+    const QString section = key.section(u'/', 0, 0);
+    for (int n = 1; n <= 30; ++n) {
+        if (section == QStringLiteral("Player%1").arg(n)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // The same as the store sees it: the same text, or no text at all (a list, bytes, a number...),
@@ -100,6 +108,17 @@ QString NormalForm(const QString& key) {
     return key.split(u'/', Qt::SkipEmptyParts).join(u'/');
 }
 
+// The key with every code unit outside printable ASCII as \uXXXX, for a report.
+QString Described(const QString& key) {
+    QString text;
+    for (const QChar c : key) {
+        text += c.unicode() >= 0x20 && c.unicode() < 0x7F
+                    ? QString(c)
+                    : QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+    }
+    return text;
+}
+
 // Every readable value of the file that the store has no business with is as it was, and nothing
 // else is added.
 void RequireOthersKept(const QSettings::SettingsMap& before, const QSettings::SettingsMap& after) {
@@ -110,13 +129,13 @@ void RequireOthersKept(const QSettings::SettingsMap& before, const QSettings::Se
         } else if (!ChangedByTheStore(value.key())) {
             Require(
                 after.contains(value.key()) && SameForTheStore(after.value(value.key()), *value),
-                "a save keeps the values it does not change");
+                "a save keeps the values it does not change", Described(value.key()));
         }
     }
     for (auto value = after.cbegin(); value != after.cend(); ++value) {
         Require(ChangedByTheStore(value.key()) || before.contains(value.key()) ||
                     unreadable.contains(value.key()),
-                "a save adds only the store's values");
+                "a save adds only the store's values", Described(value.key()));
     }
 }
 

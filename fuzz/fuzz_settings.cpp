@@ -119,8 +119,8 @@ QString Described(const QString& key) {
     return text;
 }
 
-// Every readable value of the file that the store has no business with is as it was, and nothing
-// else is added.
+// Every readable value of the file that the store has no business with is as it was, and no other
+// readable value is added.
 void RequireOthersKept(const QSettings::SettingsMap& before, const QSettings::SettingsMap& after) {
     QStringList unreadable;
     for (auto value = before.cbegin(); value != before.cend(); ++value) {
@@ -133,8 +133,8 @@ void RequireOthersKept(const QSettings::SettingsMap& before, const QSettings::Se
         }
     }
     for (auto value = after.cbegin(); value != after.cend(); ++value) {
-        Require(ChangedByTheStore(value.key()) || before.contains(value.key()) ||
-                    unreadable.contains(value.key()),
+        Require(NormalForm(value.key()) != value.key() || ChangedByTheStore(value.key()) ||
+                    before.contains(value.key()) || unreadable.contains(value.key()),
                 "a save adds only the store's values", Described(value.key()));
     }
 }

@@ -10,6 +10,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -26,6 +27,10 @@ namespace {
 
 const QString kCleared = QStringLiteral("RegCleared");
 
+bool SameEntry(const TBestplayer& a, const TBestplayer& b) {
+    return a.PlayerName == b.PlayerName && a.When == b.When && a.Score == b.Score;
+}
+
 // The loaded fields of the main window.
 struct Records {
     std::array<TBestplayer, 30> best;
@@ -35,10 +40,7 @@ struct Records {
     int numColours;
 
     bool operator==(const Records& other) const {
-        const auto sameEntry = [](const TBestplayer& a, const TBestplayer& b) {
-            return a.PlayerName == b.PlayerName && a.When == b.When && a.Score == b.Score;
-        };
-        return std::equal(best.begin(), best.end(), other.best.begin(), sameEntry) &&
+        return std::equal(best.begin(), best.end(), other.best.begin(), SameEntry) &&
                soundOn == other.soundOn && magicOn == other.magicOn &&
                magicFreq == other.magicFreq && numColours == other.numColours;
     }
@@ -58,10 +60,8 @@ void ResetRecords(TfrmMain& window) {
 }
 
 bool AllDefault(const TfrmMain& window) {
-    return std::all_of(window.FBest.begin(), window.FBest.end(), [](const TBestplayer& entry) {
-        return entry.PlayerName == kDefaultPlayer.PlayerName && entry.When == kDefaultPlayer.When &&
-               entry.Score == kDefaultPlayer.Score;
-    });
+    return std::all_of(window.FBest.begin(), window.FBest.end(),
+                       [](const TBestplayer& entry) { return SameEntry(entry, kDefaultPlayer); });
 }
 
 // What Qt's INI reader makes of the file.

@@ -64,12 +64,15 @@ TEST(Application, ExceptionFromMouseHandlerLeavesWidgetUsable) {
     TPaintBox box;
     box.resize(50, 50);
     int presses = 0;
-    QObject::connect(&box, &TPaintBox::MouseDown, [&presses](auto, auto, int x, int) {
-        ++presses;
-        if (x < 10) {
-            throw Exception(QStringLiteral("Error playing sound"));
-        }
-    });
+    // Connected as the program connects its handlers: the error never unwinds through Qt.
+    QObject::connect(
+        &box, &TPaintBox::MouseDown,
+        platform::Guarded([&presses](Qt::MouseButton, Qt::KeyboardModifiers, int x, int) {
+            ++presses;
+            if (x < 10) {
+                throw Exception(QStringLiteral("Error playing sound"));
+            }
+        }));
     QTest::mousePress(&box, Qt::LeftButton, {}, QPoint(5, 5));
     QTest::mouseRelease(&box, Qt::LeftButton, {}, QPoint(5, 5));
     QTest::mousePress(&box, Qt::LeftButton, {}, QPoint(20, 5));

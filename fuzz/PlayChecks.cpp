@@ -1,11 +1,13 @@
 #include "PlayChecks.h"
 
 #include <QAudioFormat>
+#include <QBuffer>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 
+#include "Wavez.h"
 #include "platform/SoundOutput.h"
 #include "platform/WaveImage.h"
 
@@ -80,6 +82,14 @@ PlayChecker::PlayChecker() {
 
 PlayChecker::~PlayChecker() {
     platform::SetSoundHook({});
+}
+
+QByteArray Held(const TWaveFile& wave) {
+    QByteArray bytes;
+    QBuffer stream(&bytes);
+    stream.open(QIODevice::WriteOnly);
+    wave.SaveToStream(stream);
+    return bytes;
 }
 
 }  // namespace fuzz

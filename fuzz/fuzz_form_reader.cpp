@@ -13,6 +13,7 @@
 #include "platform/Exception.h"
 #include "platform/Filer.h"
 
+using fuzz::Held;
 using fuzz::Require;
 
 namespace {
@@ -50,14 +51,6 @@ public:
     QObject root;
     std::array<TWaveFile*, kNames.size()> waves{};
 };
-
-QByteArray Held(const TWaveFile& wave) {
-    QByteArray bytes;
-    QBuffer stream(&bytes);
-    stream.open(QIODevice::WriteOnly);
-    wave.SaveToStream(stream);
-    return bytes;
-}
 
 bool SameState(const TWaveFile& a, const TWaveFile& b) {
     return a.WaveName() == b.WaveName() && a.WaveLoop() == b.WaveLoop() &&

@@ -9,17 +9,10 @@
 #include "Wavez.h"
 #include "platform/SoundOutput.h"
 
+using fuzz::Held;
 using fuzz::Require;
 
 namespace {
-
-QByteArray Held(const TWaveFile& wave) {
-    QByteArray bytes;
-    QBuffer stream(&bytes);
-    stream.open(QIODevice::WriteOnly);
-    wave.SaveToStream(stream);
-    return bytes;
-}
 
 unsigned ExpectedFlags(const TWaveFile& wave) {
     return (wave.WavePause() == wpAsync ? platform::SND_ASYNC : platform::SND_SYNC) |

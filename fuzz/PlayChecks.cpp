@@ -1,13 +1,11 @@
 #include "PlayChecks.h"
 
 #include <QAudioFormat>
-#include <QBuffer>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 
-#include "Wavez.h"
 #include "platform/SoundOutput.h"
 #include "platform/WaveImage.h"
 
@@ -82,14 +80,6 @@ PlayChecker::PlayChecker() {
 
 PlayChecker::~PlayChecker() {
     platform::SetSoundHook({});
-}
-
-QByteArray Held(const TWaveFile& wave) {
-    QByteArray bytes;
-    QBuffer stream(&bytes);
-    stream.open(QIODevice::WriteOnly);
-    wave.SaveToStream(stream);
-    return bytes;
 }
 
 }  // namespace fuzz

@@ -7,8 +7,6 @@
 #include <QString>
 #include <vector>
 
-class TWaveFile;
-
 namespace fuzz {
 
 // Aborts with the message (and the detail, when given) when the condition does not hold.
@@ -36,8 +34,5 @@ public:
 
     std::vector<Request> requests;
 };
-
-// The sound bytes the component holds, as it writes them to a stream.
-QByteArray Held(const TWaveFile& wave);
 
 }  // namespace fuzz

@@ -13,7 +13,6 @@
 #include "platform/Exception.h"
 #include "platform/Filer.h"
 
-using fuzz::Held;
 using fuzz::Require;
 
 namespace {
@@ -55,7 +54,7 @@ public:
 bool SameState(const TWaveFile& a, const TWaveFile& b) {
     return a.WaveName() == b.WaveName() && a.WaveLoop() == b.WaveLoop() &&
            a.WavePause() == b.WavePause() && a.DesignLeft() == b.DesignLeft() &&
-           a.DesignTop() == b.DesignTop() && Held(a) == Held(b);
+           a.DesignTop() == b.DesignTop() && HeldBytes(a) == HeldBytes(b);
 }
 
 void PlayEach(const Form& form) {

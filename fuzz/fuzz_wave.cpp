@@ -9,7 +9,6 @@
 #include "Wavez.h"
 #include "platform/SoundOutput.h"
 
-using fuzz::Held;
 using fuzz::Require;
 
 namespace {
@@ -33,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     wave.SetWaveLoop(size / 2 % 2 == 0 ? wlNoLoop : wlLoop);
     wave.LoadFromStream(stream);
     Require(wave.IsEmpty() == bytes.isEmpty(), "empty exactly when the stream is");
-    Require(Held(wave) == bytes, "the component holds the stream's whole content");
+    Require(HeldBytes(wave) == bytes, "the component holds the stream's whole content");
 
     const fuzz::PlayChecker player;
     bool played = false;

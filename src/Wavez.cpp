@@ -34,13 +34,6 @@ QString NamePart(const QString& path) {
     return path.mid(cut + 1);
 }
 
-QByteArray Bytes(const TWaveFile& wave) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    wave.SaveToStream(buffer);
-    return bytes;
-}
 }  // namespace
 
 TWaveFile::TWaveFile(QObject* owner) : TComponent(owner) {}
@@ -158,5 +151,13 @@ bool TWaveFile::SameData(const QObject* other) const {
     if (IsEmpty() || otherEmpty) {
         return IsEmpty() && otherEmpty;
     }
-    return comparable && Bytes(*this) == Bytes(*wave);
+    return comparable && HeldBytes(*this) == HeldBytes(*wave);
+}
+
+QByteArray HeldBytes(const TWaveFile& wave) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    wave.SaveToStream(buffer);
+    return bytes;
 }

@@ -71,3 +71,6 @@ private:
     TNotifyEvent FOnPlay;
     TNotifyEvent FOnStop;
 };
+
+// The sound bytes the component holds, as SaveToStream writes them.
+QByteArray HeldBytes(const TWaveFile& wave);

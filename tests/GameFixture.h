@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <QImage>
 #include <QLabel>
 #include <QTest>
@@ -165,8 +164,8 @@ public:
 
     // The sounds requested, by the bytes they played: "invalid", "line", or "other".
     std::vector<std::string> Sounds() const {
-        const QByteArray invalid = Bytes(*frm.wveInvalidMove);
-        const QByteArray line = Bytes(*frm.wveRemovedLine);
+        const QByteArray invalid = HeldBytes(*frm.wveInvalidMove);
+        const QByteArray line = HeldBytes(*frm.wveRemovedLine);
         std::vector<std::string> names;
         for (const SoundRecorder::Request& request : sounds.requests) {
             names.push_back(request.image == invalid ? "invalid"
@@ -289,14 +288,6 @@ public:
                    << "selected cell " << frm.FSelectedCell << " holds no ball";
         }
         return testing::AssertionSuccess();
-    }
-
-    static QByteArray Bytes(const TWaveFile& wave) {
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        wave.SaveToStream(buffer);
-        return bytes;
     }
 
     SoundRecorder sounds;

@@ -49,14 +49,6 @@ TWaveFile* AddWave(QObject& owner, const QString& name, QByteArrayView data = {}
     return wave;
 }
 
-QByteArray Held(const TWaveFile& wave) {
-    QByteArray out;
-    QBuffer buffer(&out);
-    buffer.open(QIODevice::WriteOnly);
-    wave.SaveToStream(buffer);
-    return out;
-}
-
 // The header of the test form with no properties of its own.
 Bytes FormStart() {
     return std::move(Bytes().Raw("TPF0").Short("TTestForm").Short("TestForm").Byte(0));
@@ -147,7 +139,7 @@ TEST(Filer, RoundTripRestoresEveryProperty) {
         EXPECT_EQ(r->WavePause(), w->WavePause());
         EXPECT_EQ(r->DesignLeft(), w->DesignLeft());
         EXPECT_EQ(r->DesignTop(), w->DesignTop());
-        EXPECT_EQ(Held(*r), Held(*w));
+        EXPECT_EQ(HeldBytes(*r), HeldBytes(*w));
         EXPECT_FALSE(r->IsLoading());
     }
 }
@@ -286,7 +278,7 @@ TEST(Filer, UnknownPropertiesAndComponentsAreSkipped) {
     TWaveFile* wave = AddWave(read, "wve");
     TReader(resource).ReadRootComponent(read);
     EXPECT_EQ(wave->WaveLoop(), wlLoop);
-    EXPECT_EQ(Held(*wave), "hi");
+    EXPECT_EQ(HeldBytes(*wave), "hi");
 }
 
 TEST(Filer, DamagedResourcesRaiseReadErrorsAndNeverCrash) {
@@ -386,7 +378,7 @@ TEST(Filer, InheritedComponentsWriteOnlyWhatDiffers) {
     TWaveFile* wave = AddWave(read, "wve", "same");
     TReader(expected).ReadRootComponent(read);
     EXPECT_EQ(wave->WavePause(), wpsSync);
-    EXPECT_EQ(Held(*wave), "same");
+    EXPECT_EQ(HeldBytes(*wave), "same");
 }
 
 TEST(Filer, EmbeddedFormResourcesCarryTheProgramsSounds) {
@@ -415,7 +407,7 @@ TEST(Filer, EmbeddedFormResourcesCarryTheProgramsSounds) {
         EXPECT_EQ(wave->WaveName(), c.waveName);
         EXPECT_EQ(wave->WavePause(), wpAsync);
         EXPECT_EQ(wave->WaveLoop(), wlNoLoop);
-        EXPECT_EQ(Held(*wave), asset.readAll()) << c.component;
+        EXPECT_EQ(HeldBytes(*wave), asset.readAll()) << c.component;
     }
 }
 

@@ -322,7 +322,7 @@ TEST(MainWindowStartUp, APressOnTheEmptyBoardPlaysTheInvalidMoveSoundAndChangesN
     frm.show();
     const QImage screen = frm.pbGrid->Snapshot();
     const QImage board = frm.FBoardBitmap;
-    const QByteArray invalid = Game::Bytes(*frm.wveInvalidMove);
+    const QByteArray invalid = HeldBytes(*frm.wveInvalidMove);
     ASSERT_FALSE(invalid.isEmpty());
     // The corners, an edge and the centre.
     const int cells[] = {0, 8, 72, 80, 36, 40};

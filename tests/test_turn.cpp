@@ -374,8 +374,8 @@ TEST(Turn, TheSoundsAreTheWaveComponentsBytes) {
     g.Click(T);
     ASSERT_EQ(g.sounds.requests.size(), 2u);
     EXPECT_FALSE(g.sounds.requests[0].image.isEmpty());
-    EXPECT_EQ(g.sounds.requests[0].image, Game::Bytes(*g.frm.wveInvalidMove));
-    EXPECT_EQ(g.sounds.requests[1].image, Game::Bytes(*g.frm.wveRemovedLine));
+    EXPECT_EQ(g.sounds.requests[0].image, HeldBytes(*g.frm.wveInvalidMove));
+    EXPECT_EQ(g.sounds.requests[1].image, HeldBytes(*g.frm.wveRemovedLine));
     EXPECT_NE(g.sounds.requests[0].image, g.sounds.requests[1].image);
     for (const SoundRecorder::Request& request : g.sounds.requests) {
         EXPECT_TRUE(request.flags & platform::SND_ASYNC);

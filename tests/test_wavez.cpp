@@ -25,14 +25,6 @@ void Load(TWaveFile& wave, QByteArray bytes, qint64 position = 0) {
     wave.LoadFromStream(buffer);
 }
 
-QByteArray Held(const TWaveFile& wave) {
-    QByteArray out;
-    QBuffer buffer(&out);
-    buffer.open(QIODevice::WriteOnly);
-    wave.SaveToStream(buffer);
-    return out;
-}
-
 QString WriteFile(const QTemporaryDir& dir, const QString& relative, const QByteArray& bytes) {
     const QString path = dir.filePath(relative);
     QDir().mkpath(QFileInfo(path).path());
@@ -153,7 +145,7 @@ TEST(WaveFile, SetWaveNameKeepsTheNamePartAndLoadsAnExistingFile) {
         Load(wave, "before");
         wave.SetWaveName(c.value);
         EXPECT_EQ(wave.WaveName(), c.name) << c.value.toStdString();
-        EXPECT_EQ(Held(wave), c.held) << c.value.toStdString();
+        EXPECT_EQ(HeldBytes(wave), c.held) << c.value.toStdString();
     }
 }
 
@@ -180,18 +172,18 @@ TEST(WaveFile, FileThatExistsButCannotBeOpenedRaisesTheOpenError) {
             e.Message().startsWith("Cannot open file \"" + socket.fullServerName() + "\". "))
             << e.Message().toStdString();
     }
-    EXPECT_EQ(Held(wave), "kept");
+    EXPECT_EQ(HeldBytes(wave), "kept");
 }
 
 TEST(WaveFile, LoadFromStreamTakesTheWholeSizeWhateverThePosition) {
     TWaveFile wave;
     Load(wave, "0123456789", 4);
     // The size is the stream's whole size; the bytes come from the position on, the rest is 0.
-    EXPECT_EQ(Held(wave), QByteArray("456789\0\0\0\0", 10));
+    EXPECT_EQ(HeldBytes(wave), QByteArray("456789\0\0\0\0", 10));
 
     Load(wave, "");
     EXPECT_TRUE(wave.IsEmpty());
-    EXPECT_EQ(Held(wave), "");
+    EXPECT_EQ(HeldBytes(wave), "");
 }
 
 TEST(WaveFile, SameDataRules) {

@@ -8,6 +8,7 @@
 
 #include "platform/SoundOutput.h"
 #include "platform/WaveImage.h"
+#include "platform/audio/ConvertSamples.h"
 
 namespace fuzz {
 

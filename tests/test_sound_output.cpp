@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <QAudioFormat>
+#include <QCoreApplication>
+#include <QDir>
 #include <QtEndian>
 #include <cstring>
 #include <string>
@@ -8,6 +10,7 @@
 
 #include "platform/SoundOutput.h"
 #include "platform/WaveImage.h"
+#include "platform/audio/ConvertSamples.h"
 
 using namespace platform;
 
@@ -116,6 +119,23 @@ TEST(SoundOutputRejects, InvalidImagesAndMissingMemoryFlagWithoutOpeningTheDevic
         EXPECT_FALSE(PlayWaveImage(c.image, c.flags)) << c.name;
     }
     EXPECT_EQ(SoundOutputRequestCount(), before);
+}
+
+// The unit tests live apart from the audio module, as a program would whose installation lost it:
+// a valid request goes to the output, which cannot open, and is refused at once, time after time.
+TEST(SoundOutputWithoutModule, RefusesEachRequestWithoutHanging) {
+    const QDir programDir(QCoreApplication::applicationDirPath());
+    for (const char* name : {"libtumbix-audio.so", "tumbix-audio.dll", "../lib/tumbix"}) {
+        if (programDir.exists(QLatin1String(name))) {
+            GTEST_SKIP() << "an audio module lies where this program looks for one";
+        }
+    }
+    const std::uint64_t before = SoundOutputRequestCount();
+    for (const unsigned flags :
+         std::initializer_list<unsigned>{SND_ASYNC, SND_SYNC, SND_SYNC | SND_LOOP}) {
+        EXPECT_FALSE(PlayWaveImage(kValid, SND_MEMORY | flags)) << flags;
+    }
+    EXPECT_EQ(SoundOutputRequestCount(), before + 3);
 }
 
 WaveImage Image(int rate, int channels, int bits, const QByteArray& samples) {

@@ -5,11 +5,7 @@
 #include <cstdint>
 #include <functional>
 
-class QAudioFormat;
-
 namespace platform {
-
-struct WaveImage;
 
 // Flags of a play request, combined with "or".
 enum SoundFlag : unsigned {
@@ -23,7 +19,8 @@ enum SoundFlag : unsigned {
 // Playing happens on a thread of its own, so a sound goes on while the user-interface thread
 // sleeps. A new request stops the sound that is playing. The bytes are copied: the caller may free
 // its image at once. Returns false when the image is not valid PCM, when SND_MEMORY is missing, or
-// when no output device takes the sound. The audio device is opened on the first request.
+// when no output device takes the sound. The audio module and device are opened on the first
+// request.
 // Looped and synchronous at once returns after the first pass; the loop goes on until the next
 // request.
 bool PlayWaveImage(QByteArrayView image, unsigned flags);
@@ -36,11 +33,5 @@ void SetSoundHook(SoundHook hook);
 // (the output's thread and device are set up on the first of them). Lets a test see that a
 // rejected request never reaches a device.
 std::uint64_t SoundOutputRequestCount();
-
-// The samples of the image in the given format (UInt8, Int16, Int32 or Float, any rate and channel
-// count): linear resampling; mono goes to the first two channels, stereo to one channel is mixed
-// down, other channels stay silent. Empty when the format cannot be produced. Used when the device
-// does not take the image's own format.
-QByteArray ConvertSamples(const WaveImage& image, const QAudioFormat& format);
 
 }  // namespace platform

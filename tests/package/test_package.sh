@@ -4,8 +4,9 @@
 # temporary root and checks it as a user's system would see it: its control fields, that it
 # depends on the package of every library the program links, exactly the expected files, a valid
 # desktop entry, icons of the right pixel sizes, valid AppStream metadata. Then it starts the
-# unpacked program the way the desktop entry says, on a private X display, and ends it with Alt+X.
-# Every wait is bounded.
+# unpacked program the way the desktop entry says, on a private X display and sound server, makes
+# it play a sound, which must come through the audio module it was packed with, and ends it with
+# Alt+X. Every wait is bounded.
 set -euo pipefail
 
 if [ $# -ne 2 ] || [ ! -f "$1" ]; then
@@ -17,10 +18,11 @@ root_of_source=$(cd "$here/../.." && pwd)
 config=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 version=$2
 
-# The start of the program needs a display: the whole test runs again inside one of its own.
+# The program needs a display and a sound server: the whole test runs again inside its own.
 if [ -z "${TUMBIX_PACKAGE_INSIDE:-}" ]; then
   export TUMBIX_PACKAGE_INSIDE=1
-  exec "$root_of_source/scripts/with-display" "$0" "$config" "$version"
+  exec "$root_of_source/scripts/with-display" "$root_of_source/scripts/with-sound-server" "$0" \
+    "$config" "$version"
 fi
 
 app_id=com.zendrel.Tumbix
@@ -76,8 +78,10 @@ root="$work/root"
 dpkg-deb -x "$deb" "$root"
 program="$root/usr/bin/tumbix"
 [ -x "$program" ] || fail "no executable usr/bin/tumbix"
+audio_module="$root/usr/lib/tumbix/libtumbix-audio.so"
+[ -f "$audio_module" ] || fail "no audio module usr/lib/tumbix/libtumbix-audio.so"
 
-step "the package of every library the program links is a dependency, each one satisfied here"
+step "the package of every library the program and its module link is a dependency, each one satisfied here"
 # depends_on PACKAGE: true when some clause of Depends names PACKAGE (as one of its alternatives).
 depends_on() {
   local clause alternative
@@ -101,16 +105,18 @@ owner() {
   done
   return 1
 }
-# The libraries named in the program itself; ldd also lists what those pull in, which their own
-# packages bring along.
+# The libraries named in the program and the module themselves; ldd also lists what those pull
+# in, which their own packages bring along.
 linked=0
-while IFS= read -r soname; do
-  path=$(ldd "$program" | awk -v soname="$soname" '$1 == soname && $2 == "=>" {print $3}')
-  [ -n "$path" ] || fail "$soname is not found on this system"
-  package=$(owner "$path") || fail "no installed package holds $path ($soname)"
-  depends_on "$package" || fail "$soname comes from $package, which Depends does not name"
-  linked=$((linked + 1))
-done < <(readelf -d "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]$/\1/p')
+for object in "$program" "$audio_module"; do
+  while IFS= read -r soname; do
+    path=$(ldd "$object" | awk -v soname="$soname" '$1 == soname && $2 == "=>" {print $3}')
+    [ -n "$path" ] || fail "$soname is not found on this system"
+    package=$(owner "$path") || fail "no installed package holds $path ($soname)"
+    depends_on "$package" || fail "$soname comes from $package, which Depends does not name"
+    linked=$((linked + 1))
+  done < <(readelf -d "$object" | sed -n 's/.*(NEEDED).*\[\(.*\)\]$/\1/p')
+done
 [ "$linked" -gt 0 ] || fail "the program names no library"
 depends_on libqt6widgets6 || fail "Depends lacks libqt6widgets6"
 depends_on libqt6multimedia6 || fail "Depends lacks libqt6multimedia6"
@@ -131,9 +137,10 @@ while IFS= read -r clause; do
   $met || fail "nothing installed here satisfies '$clause'"
 done < <(tr ',' '\n' <<<"$depends" | sed 's/^ *//')
 
-step "exactly the program, the desktop entry, the icons and the metadata"
+step "exactly the program, its audio module, the desktop entry, the icons and the metadata"
 expected=(
   usr/bin/tumbix
+  usr/lib/tumbix/libtumbix-audio.so
   "usr/share/applications/$app_id.desktop"
   "usr/share/metainfo/$app_id.metainfo.xml"
 )
@@ -186,6 +193,27 @@ echo "window: $(xdotool getwindowname "$wid")"
 wm_class=$(xprop -id "$wid" WM_CLASS | sed -n 's/.*= ".*", "\(.*\)"$/\1/p')
 [ "$wm_class" = "$(entry StartupWMClass)" ] ||
   fail "window class '$wm_class', StartupWMClass '$(entry StartupWMClass)'"
+
+step "a refused press is heard through the packed audio module"
+board_shot=$root_of_source/tests/e2e/board_shot.py
+# The first paint may still be on its way: the board is read once the window shows it.
+for _ in $(seq 50); do
+  /usr/bin/import -window "$wid" -depth 8 "ppm:$work/board.ppm" 2>/dev/null &&
+    python3 "$board_shot" read "$work/board.ppm" 9 >"$work/board.txt" 2>/dev/null && break
+  sleep 0.1
+done
+read -r origin_x origin_y < <(sed -n 's/^origin //p' "$work/board.txt") ||
+  fail "no board in the window"
+read -r column row < <(python3 "$board_shot" empty "$work/board.ppm" 9) || fail "no empty cell"
+xdotool mousemove --window "$wid" $((origin_x + 27 * column + 13)) \
+  $((origin_y + 27 * row + 13)) click 1
+module_path=$(readlink -f "$audio_module")
+for _ in $(seq 100); do
+  grep -qF "$module_path" "/proc/$app_pid/maps" && break
+  sleep 0.1
+done
+grep -qF "$module_path" "/proc/$app_pid/maps" ||
+  { cat "$work/tumbix.log" >&2; fail "the program did not open its packed audio module"; }
 
 xdotool windowfocus --sync "$wid"
 xdotool key alt+x

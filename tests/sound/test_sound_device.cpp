@@ -31,6 +31,7 @@
 #include "platform/RzCheckBox.h"
 #include "platform/SoundOutput.h"
 #include "platform/WaveImage.h"
+#include "platform/audio/ConvertSamples.h"
 #include "uMain.h"
 #include "uOptions.h"
 

@@ -4,7 +4,8 @@
 # server, the probe (bench/startup/) starts the game, waits until its window is painted and has
 # settled, then watches it for SECONDS_IDLE seconds: CPU time and context switches of all its
 # threads (a timer that runs wakes the program up, so it shows as wakeups) and the repaints of
-# its window. Once right after start-up, once after F2 has started a game. The program is idle
+# its window. Once right after start-up, once after F2 has started a game, once after a refused
+# press has been heard (the sound output's thread and server connection then stand). It is idle
 # when it uses no CPU tick, wakes up no thread and repaints nothing; exits 1 otherwise.
 set -euo pipefail
 
@@ -42,6 +43,22 @@ watch() {
 
 watch "after start-up"
 watch "after F2" --then 'xdotool windowfocus --sync "$PROBE_WINDOW" key F2'
+# A press on an empty cell, found on a screenshot of the board, which the game refuses aloud; the
+# watch begins once its stream has come and gone on the sound server (run by /bin/sh).
+export BOARD_SHOT=$root/tests/e2e/board_shot.py SHOT=$work/board.ppm
+refused_press='import -window "$PROBE_WINDOW" -depth 8 "ppm:$SHOT" &&
+  origin=$(python3 "$BOARD_SHOT" read "$SHOT" 9 | sed -n "s/^origin //p") &&
+  cell=$(python3 "$BOARD_SHOT" empty "$SHOT" 9) && set -- $origin $cell &&
+  xdotool mousemove --window "$PROBE_WINDOW" $(($1 + 27 * $3 + 13)) $(($2 + 27 * $4 + 13)) click 1 &&
+  streams() { pactl list short sink-inputs | grep -c .; } &&
+  tries=0 && until [ "$(streams)" -gt 0 ]; do
+    tries=$((tries + 1)) && [ $tries -lt 200 ] || { echo "no sound was played" >&2; exit 1; }
+  done &&
+  tries=0 && until [ "$(streams)" -eq 0 ]; do
+    tries=$((tries + 1)) && [ $tries -lt 200 ] || { echo "the sound never ended" >&2; exit 1; }
+    sleep 0.05
+  done'
+watch "after a sound" --then "$refused_press"
 
 if $idle; then
   echo "idle: no CPU tick, no wakeup, no repaint in ${span} s"

@@ -9,24 +9,11 @@
 # when it uses no CPU tick, wakes up no thread and repaints nothing; exits 1 otherwise.
 set -euo pipefail
 
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build=$(cd "${1:-$root/build}" && pwd)
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=bench/lib.sh
+source "$here/lib.sh"
 span=${SECONDS_IDLE:-10}
-
-if [ -z "${TUMBIX_BENCH_INSIDE:-}" ]; then
-  export TUMBIX_BENCH_INSIDE=1
-  exec "$root/scripts/with-display" "$root/scripts/with-sound-server" "$0" "$build"
-fi
-
-probe=$build/bench/startup/startup_probe
-game=$build/tumbix
-for program in "$probe" "$game"; do
-  [ -x "$program" ] || { echo "idle.sh: $program is not built" >&2; exit 1; }
-done
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/tumbix-idle.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-export XDG_CONFIG_HOME=$work/config
+bench_init "$0" idle "${1:-}"
 
 idle=true
 # watch WHAT [PROBE OPTIONS...]
@@ -42,10 +29,12 @@ watch() {
 }
 
 watch "after start-up"
+# shellcheck disable=SC2016  # the probe's shell expands these
 watch "after F2" --then 'xdotool windowfocus --sync "$PROBE_WINDOW" key F2'
 # A press on an empty cell, found on a screenshot of the board, which the game refuses aloud; the
 # watch begins once its stream has come and gone on the sound server (run by /bin/sh).
 export BOARD_SHOT=$root/tests/e2e/board_shot.py SHOT=$work/board.ppm
+# shellcheck disable=SC2016
 refused_press='import -window "$PROBE_WINDOW" -depth 8 "ppm:$SHOT" &&
   origin=$(python3 "$BOARD_SHOT" read "$SHOT" 9 | sed -n "s/^origin //p") &&
   cell=$(python3 "$BOARD_SHOT" empty "$SHOT" 9) && set -- $origin $cell &&

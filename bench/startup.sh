@@ -10,25 +10,12 @@
 # (the CPU times much less): take RUNS=20 or more there.
 set -euo pipefail
 
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build=$(cd "${1:-$root/build}" && pwd)
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=bench/lib.sh
+source "$here/lib.sh"
 runs=${RUNS:-10}
-
-if [ -z "${TUMBIX_BENCH_INSIDE:-}" ]; then
-  export TUMBIX_BENCH_INSIDE=1
-  exec "$root/scripts/with-display" "$root/scripts/with-sound-server" "$0" "$build"
-fi
-
-probe=$build/bench/startup/startup_probe
-game=$build/tumbix
+bench_init "$0" startup "${1:-}" bench/startup/bare_window
 bare=$build/bench/startup/bare_window
-for program in "$probe" "$game" "$bare"; do
-  [ -x "$program" ] || { echo "startup.sh: $program is not built" >&2; exit 1; }
-done
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/tumbix-startup.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-export XDG_CONFIG_HOME=$work/config
 
 keys="map_ms painted_ms map_cpu_ms cpu_ms peak_rss_kb"
 

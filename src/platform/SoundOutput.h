@@ -30,8 +30,8 @@ using SoundHook = std::function<bool(const QByteArray& image, unsigned flags)>;
 void SetSoundHook(SoundHook hook);
 
 // How many requests have passed the checks and gone to the audio output since the program began
-// (the output's thread and device are set up on the first of them). Lets a test see that a
-// rejected request never reaches a device.
+// (the audio module, its thread and the device are opened on the first of them). Lets a test see
+// that a rejected request never reaches a device.
 std::uint64_t SoundOutputRequestCount();
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QtEndian>
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "platform/SoundOutput.h"
 #include "platform/WaveImage.h"
 #include "platform/audio/ConvertSamples.h"
+#include "platform/audio/SampleSource.h"
 
 using namespace platform;
 
@@ -206,6 +208,43 @@ TEST(ConvertSamples, UnknownFormatGivesNothing) {
     EXPECT_TRUE(ConvertSamples(Image(8000, 1, 8, "\x80\x80"), QAudioFormat()).isEmpty());
     EXPECT_TRUE(
         ConvertSamples(Image(8000, 1, 8, "\x80\x80"), Format(0, 2, QAudioFormat::Int16)).isEmpty());
+}
+
+// Reads the source in pieces of the given sizes, as a sink pulls it, and joins what it gives.
+QByteArray ReadInPieces(SampleSource& source, const std::vector<qint64>& sizes) {
+    QByteArray out;
+    for (const qint64 size : sizes) {
+        const QByteArray piece = source.read(size);
+        EXPECT_EQ(piece.size(), size) << "a read gave less than asked";
+        EXPECT_FALSE(source.atEnd());
+        EXPECT_GT(source.bytesAvailable(), 0);
+        out += piece;
+    }
+    return out;
+}
+
+// A source that came to an end would let the sink drain the stream itself (see SampleSource.h):
+// once or looped, the source never ends, whatever the size of the reads.
+TEST(SampleSource, OncePlaysTheSamplesThenSilenceWithoutEnd) {
+    struct Case {
+        char silence;
+        std::vector<qint64> reads;
+    };
+    for (const Case& c : {Case{'\x80', {3}}, Case{'\x80', {1, 1, 1, 1, 1}},
+                          Case{'\0', {2, 7, 4096}}, Case{'\0', {5, 0, 1}}}) {
+        SampleSource source("abcde", false, c.silence);
+        ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+        const QByteArray out = ReadInPieces(source, c.reads);
+        const QByteArray samples = QByteArray("abcde").first(std::min<qsizetype>(5, out.size()));
+        EXPECT_EQ(out.first(samples.size()), samples);
+        EXPECT_EQ(out.sliced(samples.size()), QByteArray(out.size() - samples.size(), c.silence));
+    }
+}
+
+TEST(SampleSource, LoopRepeatsWithoutGapOrEnd) {
+    SampleSource source("xyz", true, '\0');
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ReadInPieces(source, {2, 2, 5, 1, 3}), "xyzxyzxyzxyzx");
 }
 
 }  // namespace

@@ -12,6 +12,10 @@
 #include <QTest>
 #include <QThread>
 #include <QtEndian>
+#if defined(Q_OS_LINUX)
+#include <dlfcn.h>
+#endif
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
@@ -327,6 +331,40 @@ TEST_F(SoundDevice, LoopedSyncReturnsAfterTheFirstPass) {
     EXPECT_LT(returned - heard->begin, 2 * pass);
     ExpectSoundThroughout(samples, returned, returned + 3 * pass, pass);
 }
+
+#if defined(Q_OS_LINUX)
+// Every drain of a stream that Qt asks of PulseAudio passes through here on its way (this program
+// defines the function, so Qt's calls bind to it). When a sink's source comes to an end, Qt 6.4's
+// PulseAudio sink asks for a drain with a callback to the sink itself; the callback can arrive
+// after the sink has been destroyed and crashes the program.
+std::atomic<int> drains{0};
+std::atomic<int> drainsCallingBack{0};
+
+extern "C" void* pa_stream_drain(void* stream, void* callback, void* userdata) {
+    using Drain = void* (*)(void*, void*, void*);
+    // Qt's PulseAudio library came with the audio module, which keeps it out of the global scope.
+    static const auto real = reinterpret_cast<Drain>(
+        dlsym(dlopen("libpulse.so.0", RTLD_LAZY | RTLD_NOLOAD), "pa_stream_drain"));
+    ++drains;
+    if (userdata != nullptr) {
+        ++drainsCallingBack;
+    }
+    return real(stream, callback, userdata);
+}
+
+// Sounds that end by themselves, each followed by time in which the server runs dry: no drain
+// may carry a callback to a sink.
+TEST_F(SoundDevice, SoundsThatEndLeaveNoCallbackToTheirSink) {
+    const int drainsBefore = drains;
+    const int callingBackBefore = drainsCallingBack;
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_TRUE(PlayWaveImage(Whoosh().image, SND_MEMORY | SND_SYNC));
+        ASSERT_TRUE(recorder_->RecordUntil(recorder_->Frames() + FramesOf(200)));
+    }
+    EXPECT_GT(drains - drainsBefore, 0) << "no drain was seen: the check would see nothing";
+    EXPECT_EQ(drainsCallingBack - callingBackBefore, 0);
+}
+#endif
 
 // Runs one test of this program in a fresh process, where the output has not been set up yet,
 // and hands back its output.

@@ -4,7 +4,6 @@
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>
-#include <QBuffer>
 #include <QDeadlineTimer>
 #include <QMediaDevices>
 #include <QSemaphore>
@@ -14,7 +13,6 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <cstring>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -23,6 +21,7 @@
 #include "platform/AudioOutput.h"
 #include "platform/WaveImage.h"
 #include "platform/audio/ConvertSamples.h"
+#include "platform/audio/SampleSource.h"
 
 namespace platform {
 
@@ -70,32 +69,6 @@ private:
     quint64 finished_ = 0;
 };
 
-// Hands out the samples over and over: the sink never meets an end, so the repeat has no gap.
-class LoopingSource final : public QIODevice {
-public:
-    explicit LoopingSource(QByteArray samples) : samples_(std::move(samples)) {}
-
-    bool isSequential() const override { return true; }
-    qint64 bytesAvailable() const override { return samples_.size() + QIODevice::bytesAvailable(); }
-
-protected:
-    qint64 readData(char* data, qint64 maxSize) override {
-        qint64 done = 0;
-        while (done < maxSize) {
-            const qint64 n = std::min(maxSize - done, samples_.size() - pos_);
-            std::memcpy(data + done, samples_.constData() + pos_, n);
-            done += n;
-            pos_ = (pos_ + n) % samples_.size();
-        }
-        return done;
-    }
-    qint64 writeData(const char*, qint64) override { return -1; }
-
-private:
-    const QByteArray samples_;  // never empty: an image has at least one frame
-    qint64 pos_ = 0;
-};
-
 // Plays one sound at a time. Lives on the output thread, where its sink, the sink's source and its
 // timer are made and destroyed.
 class SoundPlayer final : public QObject {
@@ -130,13 +103,8 @@ public:
 
         loop_ = loop;
         passLength_ = PlayTime(samples.size(), format);
-        if (loop) {
-            source_ = std::make_unique<LoopingSource>(std::move(samples));
-        } else {
-            auto buffer = std::make_unique<QBuffer>();
-            buffer->setData(samples);
-            source_ = std::move(buffer);
-        }
+        const char silence = format.sampleFormat() == QAudioFormat::UInt8 ? '\x80' : '\0';
+        source_ = std::make_unique<SampleSource>(std::move(samples), loop, silence);
         source_->open(QIODevice::ReadOnly);
         sink_ = std::make_unique<QAudioSink>(device, format);
         connect(sink_.get(), &QAudioSink::stateChanged, this, &SoundPlayer::StateChanged);
@@ -159,7 +127,7 @@ public:
         passEnd_.stop();
         const quint64 ticket = std::exchange(ticket_, 0);
         std::unique_ptr<QAudioSink> sink = std::move(sink_);
-        const std::unique_ptr<QIODevice> source = std::move(source_);
+        const std::unique_ptr<SampleSource> source = std::move(source_);
         if (sink) {
             sink->disconnect(this);
             sink->stop();
@@ -184,8 +152,8 @@ private:
                                   milliseconds(kRecheck), milliseconds(1h)));
     }
 
-    // The sink goes idle once it has handed its last bytes to the server, while they are still
-    // ahead of the speaker; what has really been played is its processed time, so that decides.
+    // What has really been played is the sink's processed time: once it covers the pass, the
+    // sound has been heard (the source goes on with silence until the sink is stopped here).
     void CheckPassEnd() {
         if (!sink_) {
             return;
@@ -217,7 +185,7 @@ private:
     quint64 ticket_ = 0;  // the request playing its first pass, 0 once that has been heard
     bool loop_ = false;
     microseconds passLength_{0};
-    std::unique_ptr<QIODevice> source_;
+    std::unique_ptr<SampleSource> source_;
     std::unique_ptr<QAudioSink> sink_;  // declared after its source, so it goes first
 };
 

@@ -36,9 +36,8 @@ watch "after F2" --then 'xdotool windowfocus --sync "$PROBE_WINDOW" key F2'
 export BOARD_SHOT=$root/tests/e2e/board_shot.py SHOT=$work/board.ppm
 # shellcheck disable=SC2016
 refused_press='import -window "$PROBE_WINDOW" -depth 8 "ppm:$SHOT" &&
-  origin=$(python3 "$BOARD_SHOT" read "$SHOT" 9 | sed -n "s/^origin //p") &&
-  cell=$(python3 "$BOARD_SHOT" empty "$SHOT" 9) && set -- $origin $cell &&
-  xdotool mousemove --window "$PROBE_WINDOW" $(($1 + 27 * $3 + 13)) $(($2 + 27 * $4 + 13)) click 1 &&
+  point=$(python3 "$BOARD_SHOT" empty-point "$SHOT" 9) &&
+  xdotool mousemove --window "$PROBE_WINDOW" $point click 1 &&
   streams() { pactl list short sink-inputs | grep -c .; } &&
   tries=0 && until [ "$(streams)" -gt 0 ]; do
     tries=$((tries + 1)) && [ $tries -lt 200 ] || { echo "no sound was played" >&2; exit 1; }

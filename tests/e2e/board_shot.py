@@ -21,6 +21,10 @@
         that the board fills up soon. Exits 1 when no ball can move.
     board_shot.py empty SHOT N
         Prints "COLUMN ROW" of an empty cell. Exits 1 when there is none.
+
+    board_shot.py empty-point SHOT N
+        Prints "X Y", the window pixel at the centre of an empty cell, for a click. Exits 1 when
+        there is none.
     board_shot.py area-same SHOT1 X1 Y1 WIDTH HEIGHT SHOT2 X2 Y2
         Exits 0 when the area of the first shot shows exactly the pixels of the same size at
         (X2, Y2) of the second.
@@ -295,14 +299,18 @@ def main(argv):
             return 1
         print(*move)
         return 0
-    if command == "empty" and len(argv) == 4:
+    if command in ("empty", "empty-point") and len(argv) == 4:
         n = int(argv[3])
         shot, (x0, y0) = located(argv[2], n)
         free = [(c, r) for r, text in enumerate(cells(shot, x0, y0, n))
                 for c, v in enumerate(text) if v == "."]
         if not free:
             return 1
-        print(*random.choice(free))
+        column, row = random.choice(free)
+        if command == "empty":
+            print(column, row)
+        else:
+            print(x0 + 27 * column + 13, y0 + 27 * row + 13)
         return 0
     if command == "move" and len(argv) == 4:
         n = int(argv[3])

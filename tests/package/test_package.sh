@@ -199,14 +199,12 @@ board_shot=$root_of_source/tests/e2e/board_shot.py
 # The first paint may still be on its way: the board is read once the window shows it.
 for _ in $(seq 50); do
   /usr/bin/import -window "$wid" -depth 8 "ppm:$work/board.ppm" 2>/dev/null &&
-    python3 "$board_shot" read "$work/board.ppm" 9 >"$work/board.txt" 2>/dev/null && break
+    python3 "$board_shot" read "$work/board.ppm" 9 >/dev/null 2>&1 && break
   sleep 0.1
 done
-read -r origin_x origin_y < <(sed -n 's/^origin //p' "$work/board.txt") ||
-  fail "no board in the window"
-read -r column row < <(python3 "$board_shot" empty "$work/board.ppm" 9) || fail "no empty cell"
-xdotool mousemove --window "$wid" $((origin_x + 27 * column + 13)) \
-  $((origin_y + 27 * row + 13)) click 1
+read -r x y < <(python3 "$board_shot" empty-point "$work/board.ppm" 9) ||
+  fail "no empty cell on a board in the window"
+xdotool mousemove --window "$wid" "$x" "$y" click 1
 module_path=$(readlink -f "$audio_module")
 for _ in $(seq 100); do
   grep -qF "$module_path" "/proc/$app_pid/maps" && break

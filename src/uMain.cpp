@@ -212,7 +212,8 @@ void TfrmMain::FormCreate(QObject*) {
     FBoard.FLevelName = QLatin1String(LevelNames[FLevel - 1]);
     platform::Randomize();
     ResetGame();
-    // A store that cannot be read is reported, and the loads after the failing one are skipped.
+    // The loads report each value they cannot read and go on; a wipe that fails is reported and
+    // skips the loads, which would read the tables it should have erased.
     try {
         ClearOldRecords();
         LoadRecords();

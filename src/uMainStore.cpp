@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/Application.h"
 #include "platform/DateText.h"
 #include "platform/MessageDlg.h"
 #include "platform/RegIniFile.h"
@@ -23,6 +24,35 @@ QString PlayerSection(int n) {
 
 const QString kGameOverVerse =
     QStringLiteral("Stay the patient course\n\rOf little worth is your ire\n\rThe game is over.");
+
+// The store's values for the loads. A value that cannot be read is reported in the error box and
+// reads as its default, and the reads go on: one damaged value costs only itself, and every
+// readable value survives the next save.
+class TLoader {
+public:
+    QString ReadString(const QString& section, const QString& name, const QString& def) const {
+        return Read([&] { return FReg.ReadString(section, name, def); }, def);
+    }
+    int ReadInteger(const QString& section, const QString& name, int def) const {
+        return Read([&] { return FReg.ReadInteger(section, name, def); }, def);
+    }
+    bool ReadBool(const QString& section, const QString& name, bool def) const {
+        return Read([&] { return FReg.ReadBool(section, name, def); }, def);
+    }
+
+private:
+    template <typename Value, typename Reading>
+    static Value Read(const Reading& reading, const Value& def) {
+        try {
+            return reading();
+        } catch (const ERegistryException& e) {
+            TApplication::ShowException(e.Message());
+            return def;
+        }
+    }
+
+    const TRegIniFile FReg;
+};
 }  // namespace
 
 void TfrmMain::CheckHighScore() {
@@ -70,7 +100,7 @@ void TfrmMain::ClearOldRecords() {
 }
 
 void TfrmMain::LoadRecords() {
-    const TRegIniFile reg;
+    const TLoader reg;
     for (int n = 1; n <= 30; ++n) {
         TBestplayer& entry = FBest[n - 1];
         entry.PlayerName = reg.ReadString(PlayerSection(n), QStringLiteral("PlayerName"),
@@ -82,7 +112,7 @@ void TfrmMain::LoadRecords() {
 }
 
 void TfrmMain::LoadOptions() {
-    const TRegIniFile reg;
+    const TLoader reg;
     FSoundOn = reg.ReadBool(kOptions, QStringLiteral("EnableSound"), true);
     FMagicOn = reg.ReadBool(kOptions, QStringLiteral("EnableMagic"), false);
     FMagicFreq = reg.ReadInteger(kOptions, QStringLiteral("MagicFreq"), 0);

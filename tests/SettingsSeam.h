@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include "platform/RegIniFile.h"
@@ -48,7 +49,8 @@ public:
         NewTime(file);
     }
 
-    // Makes the next store object read the file from disk instead of Qt's copy in memory.
+    // Gives the file a modification time of its own, as a program that touches it would; the
+    // store reads it afresh all the same.
     void Touch() const {
         QFile file(FilePath());
         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
@@ -63,9 +65,8 @@ private:
         return file.endsWith(subPath) ? file.chopped(subPath.size()) : QString();
     }
 
-    // Qt keeps a parsed copy of each file per process and reads the file again only when its size
-    // or modification time changed. Two writes within one tick of the clock with the same size
-    // would look unchanged, so every write gets a time of its own, which no clock gives.
+    // Every write gets a time of its own, which no clock gives: two writes within one tick of the
+    // clock must not look the same to a reader that goes by the time.
     static void NewTime(QFile& file) {
         static qint64 writes = 0;
         const QDateTime time = QDateTime(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC).addSecs(++writes);
@@ -75,6 +76,63 @@ private:
     const QString FPrevious;
     QTemporaryDir FDirectory;
 };
+
+// A file that an earlier version of the store wrote (through Qt's INI writer's quoting and
+// escapes, with the store's own escapes of NUL, surrogates and U+FEFF), and the texts it holds as
+// "Texts/T00" to "Texts/T18", with the marker "RegCleared".
+inline const QByteArray kEarlierFile =
+    "[RegCleared]\n"
+    "Default=\n"
+    "\n"
+    "[Texts]\n"
+    "T00=Quillo!\n"
+    "T01=\n"
+    "T02=\"  both  \"\n"
+    "T03=\"a=b; [c] \\\"d\\\" \\\\e #f, g\"\n"
+    "T04=@@ByteArray(x)\n"
+    "T05=@@\n"
+    "T06=tab\\tand\\nnew line\\r\n"
+    "T07=\\x1\\x1f\\x46\\x61\\x39\n"
+    "T08=\xEF\xB7\x90"
+    "0000x\xEF\xB7\x90"
+    "00001\n"
+    "T09=\x7F\n"
+    "T10=Zo\xC3\xAB \xC3\x85ngstr\xC3\xB6m \xE6\x97\xA5\xE6\x9C\xAC \xF0\x9F\x8E\xB2\n"
+    "T11=\xEF\xB7\x90"
+    "FEFFx\n"
+    "T12=\xEF\xB7\x90"
+    "D800x\xEF\xB7\x90"
+    "DC00\n"
+    "T13=\xEF\xB7\x90"
+    "FDD0FEFF\n"
+    "T14=%41%\n"
+    "T15=ab\\\\\n"
+    "T16=\"trail \"\n"
+    "T17=-2147483648\n"
+    "T18=24-Apr-2003\n";
+
+inline QStringList EarlierTexts() {
+    const auto unit = [](char16_t u) { return QString(QChar(u)); };
+    return {QStringLiteral("Quillo!"),
+            QString(),
+            QStringLiteral("  both  "),
+            QStringLiteral("a=b; [c] \"d\" \\e #f, g"),
+            QStringLiteral("@ByteArray(x)"),
+            QStringLiteral("@"),
+            QStringLiteral("tab\tand\nnew line\r"),
+            unit(1) + unit(0x1F) + QStringLiteral("Fa9"),
+            unit(0) + QStringLiteral("x") + unit(0) + QStringLiteral("1"),
+            unit(0x7F),
+            QStringLiteral("Zo\u00EB \u00C5ngstr\u00F6m \u65E5\u672C \U0001F3B2"),
+            unit(0xFEFF) + QStringLiteral("x"),
+            unit(0xD800) + QStringLiteral("x") + unit(0xDC00),
+            unit(0xFDD0) + QStringLiteral("FEFF"),
+            QStringLiteral("%41%"),
+            QStringLiteral("ab\\"),
+            QStringLiteral("trail "),
+            QStringLiteral("-2147483648"),
+            QStringLiteral("24-Apr-2003")};
+}
 
 // Bytes of every value in an order of their own, the same in every run of the same seed: the
 // content of a damaged settings file.

@@ -190,7 +190,6 @@ TEST_F(RegIniFileTest, IntegerTextsFollowStrictDecimal) {
         }
         reg.UpdateFile();
     }
-    settings.Touch();
     const TRegIniFile reg;
     for (std::size_t i = 0; i < cases.size(); ++i) {
         EXPECT_EQ(reg.ReadInteger("Numbers", "N" + QString::number(i), 100), cases[i].second)
@@ -222,9 +221,15 @@ TEST_F(RegIniFileTest, ValuesOfOtherTypesRaiseInvalidDataType) {
     const std::vector<std::pair<const char*, QByteArray>> cases = {
         {"list", "a, b"},
         {"list without blank", "1,2"},
+        {"name with an unquoted comma", "Smith, John"},
         {"bytes", "@ByteArray(xyz)"},
         {"number", "@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)"},
+        // Never decoded, even where it would give a text.
+        {"text in a variant", "@Variant(\\0\\0\\0\\n\\0\\0\\0\\0\\x2\\0x)"},
+        {"variant claiming gigabytes", "@Variant(\\0\\0\\0\\f\\0\\x7f\\xff\\xff\\xff)"},
         {"undecodable", "@Variant(\\0\\0\\x3\\x92\\0)"},
+        {"date and time", "@DateTime(\\0\\0\\0\\x10\\0)"},
+        {"invalid", "@Invalid()"},
         {"rectangle", "@Rect(1 2 3 4)"},
         {"size", "@Size(1 2)"},
         {"point", "@Point(1 2)"},
@@ -243,7 +248,7 @@ TEST_F(RegIniFileTest, ValuesOfOtherTypesRaiseInvalidDataType) {
 }
 
 TEST_F(RegIniFileTest, ReplacedFileIsSeenByTheNextObject) {
-    // Same size as before: only the modification time tells Qt that the file changed.
+    // Same size as before: each object reads the file afresh.
     settings.WriteFile("[Player1]\nScore=11\n");
     EXPECT_EQ(TRegIniFile().ReadInteger("Player1", "Score", 100), 11);
     settings.WriteFile("[Player1]\nScore=22\n");
@@ -331,6 +336,22 @@ TEST_F(RegIniFileTest, AnyTextReadsBackExactlyFromTheFile) {
     }
 }
 
+TEST_F(RegIniFileTest, AFileOfAnEarlierVersionReadsBackAndIsWrittenTheSame) {
+    settings.WriteFile(kEarlierFile);
+    const QStringList texts = EarlierTexts();
+    {
+        TRegIniFile reg;
+        EXPECT_TRUE(reg.KeyExists("RegCleared"));
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            const QString name = QStringLiteral("T%1").arg(i, 2, 10, QLatin1Char('0'));
+            EXPECT_EQ(Units(reg.ReadString("Texts", name, "default")), Units(texts[i])) << i;
+            reg.WriteString("Texts", name, texts[i]);
+        }
+        reg.UpdateFile();
+    }
+    EXPECT_EQ(settings.ReadFile(), kEarlierFile);
+}
+
 TEST_F(RegIniFileTest, OutsideTextResemblingAnEscapeIsKept) {
     const QString lower = Unit(0xFDD0) + "feff";
     const QString shortHex = Unit(0xFDD0) + "FEF";
@@ -352,7 +373,6 @@ TEST_F(RegIniFileTest, CreateKeyMakesASectionHoldingAnEmptyDefaultValue) {
     }
     const QByteArray created = settings.ReadFile();
     EXPECT_EQ(created, "[RegCleared]\nDefault=\n");
-    settings.Touch();
     {
         TRegIniFile reg;
         EXPECT_TRUE(reg.KeyExists("RegCleared"));
@@ -363,19 +383,61 @@ TEST_F(RegIniFileTest, CreateKeyMakesASectionHoldingAnEmptyDefaultValue) {
     EXPECT_EQ(settings.ReadFile(), created);
 }
 
-TEST_F(RegIniFileTest, KeyExistsSeesSectionsOnly) {
+TEST_F(RegIniFileTest, KeyExistsSeesSectionsWithOrWithoutValues) {
     settings.WriteFile(
-        "[General]\nPlayer3=1\n\n[Player1]\nScore=1\n\n[RegCleared]\n\n[A]\nB\\C=1\n");
+        "[General]\nPlayer3=1\n\n[Player1]\nScore=1\n\n[RegCleared]\n\n[A]\nB\\C=1\n\n"
+        "[D\\E]\n");
     const TRegIniFile reg;
-    // A section without values is no section in an INI file.
+    // A section without values is a subkey without values, as the marker "RegCleared" may be.
     const std::vector<std::pair<const char*, bool>> cases = {
-        {"Player1", true},  {"player1", false}, {"Player2", false},    {"Score", false},
-        {"Player3", false}, {"A", true},        {"A/B", true},         {"A\\B", true},
-        {"A/C", false},     {"", true},         {"RegCleared", false},
+        {"Player1", true},  {"player1", false}, {"Player2", false},   {"Score", false},
+        {"Player3", false}, {"A", true},        {"A/B", true},        {"A\\B", true},
+        {"A/C", false},     {"", true},         {"RegCleared", true}, {"regcleared", false},
+        {"D", true},        {"D/E", true},      {"D/E/F", false},
     };
     for (const auto& [name, exists] : cases) {
         EXPECT_EQ(reg.KeyExists(name), exists) << name;
     }
+}
+
+TEST_F(RegIniFileTest, SectionsWithoutValuesAreKeptUntilErased) {
+    settings.WriteFile("[RegCleared]\n[Player1]\n[Player10]\nScore=1\n");
+    {
+        TRegIniFile reg;
+        reg.CreateKey("RegCleared");  // exists already
+        reg.WriteInteger("Player2", "Score", 2);
+        reg.UpdateFile();
+    }
+    EXPECT_EQ(settings.ReadFile(),
+              "[Player1]\n\n[Player10]\nScore=1\n\n[Player2]\nScore=2\n\n[RegCleared]\n");
+    {
+        TRegIniFile reg;
+        EXPECT_TRUE(reg.KeyExists("RegCleared"));
+        reg.EraseSection("Player1");
+        EXPECT_FALSE(reg.KeyExists("Player1"));
+        EXPECT_TRUE(reg.KeyExists("Player10"));
+        reg.UpdateFile();
+    }
+    EXPECT_EQ(settings.ReadFile(), "[Player10]\nScore=1\n\n[Player2]\nScore=2\n\n[RegCleared]\n");
+}
+
+TEST_F(RegIniFileTest, ValuesItDoesNotWriteKeepTheirTextThroughASave) {
+    // Everything but the one value written stands as it stood, whatever it reads as.
+    const QByteArray others =
+        "[Extra]\nBytes=@ByteArray(\\0\\x1)\nList=Smith,  "
+        "John\nNumber=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)"
+        "\nQuoted= \"a;b\"  \nSpaced=  x  \n\n"
+        "[Player1]\nPlayerName=\"Bo, \\\"the\\\" best\"\nScore=@Invalid()\n";
+    settings.WriteFile(others + "When=1-Jan-2001\n");
+    {
+        TRegIniFile reg;
+        EXPECT_EQ(ErrorOf([&] { reg.ReadInteger("Player1", "Score", 100); }),
+                  "Invalid data type for 'Score'");
+        EXPECT_EQ(reg.ReadString("Player1", "PlayerName", ""), "Bo, \"the\" best");
+        reg.WriteString("Player1", "When", "2-Feb-2002");
+        reg.UpdateFile();
+    }
+    EXPECT_EQ(settings.ReadFile(), others + "When=2-Feb-2002\n");
 }
 
 TEST_F(RegIniFileTest, EraseSectionRemovesItsValuesAndSubsectionsOnly) {
@@ -426,10 +488,9 @@ TEST_F(RegIniFileTest, BinaryGarbageYieldsWhatCanBeReadAndIsOverwritten) {
         EXPECT_EQ(reg.ReadString("Player1", "PlayerName", "Quillo!"), "Quillo!");
         EXPECT_EQ(reg.ReadInteger("Player1", "Score", 100), 100);
         EXPECT_FALSE(reg.KeyExists("RegCleared"));
-        // Qt reports the damage it found; a save that works must not be taken for a failure.
+        // The damage found must not be taken for a failed save.
         reg.WriteInteger("Player1", "Score", 77);
         EXPECT_EQ(ErrorOf([&] { reg.UpdateFile(); }), kNoError);
-        settings.Touch();
         EXPECT_EQ(TRegIniFile().ReadInteger("Player1", "Score", 100), 77);
     }
 }

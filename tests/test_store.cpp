@@ -1,5 +1,5 @@
 // The settings store of the main window: what a run reads at start-up and writes at shutdown, the
-// one-time wipe, the errors and the loads they skip, and damaged or hostile settings files.
+// one-time wipe, the errors, the values that cannot be read, and damaged or hostile settings files.
 
 #include <gmock/gmock.h>
 
@@ -116,10 +116,6 @@ protected:
             messages.requests.clear();
         }
         seen.atShutdown = Errors();
-        // The next run reads the file from disk, not from Qt's copy of it.
-        if (QFileInfo(settings.FilePath()).isFile()) {
-            settings.Touch();
-        }
         return seen;
     }
 
@@ -236,9 +232,9 @@ TEST_F(Store, StartWithoutTheMarkerErasesTheTablesOnceAndWithItNothing) {
     }
 }
 
-// --- Errors and the loads they skip ---
+// --- Errors, and the loads a failed wipe skips ---
 
-TEST_F(Store, EachErrorIsShownAndSkipsTheLoadsAfterIt) {
+TEST_F(Store, EachErrorIsShownAndOnlyAFailedWipeSkipsTheLoads) {
     const QByteArray options =
         "[Options]\nEnableSound=0\nEnableMagic=1\nMagicFreq=97\nNumbColours=5\n";
     const QByteArray players =
@@ -265,23 +261,23 @@ TEST_F(Store, EachErrorIsShownAndSkipsTheLoadsAfterIt) {
          false,
          {"Invalid data type for 'Score'"},
          {},
-         {p1, p2, Entry{"P3", "24-Apr-2003", 100}, kDefaultEntry},
-         kDefaultOptions},
+         {p1, p2, Entry{"P3", "3-Jan-2001", 100}, p4},
+         stored},
         {"bytes for the first name",
          kMarker + options +
              QByteArray(players).replace("PlayerName=P1", "PlayerName=@ByteArray(P1)"),
          false,
          {"Invalid data type for 'PlayerName'"},
          {},
-         {kDefaultEntry, kDefaultEntry, kDefaultEntry, kDefaultEntry},
-         kDefaultOptions},
+         {Entry{"Quillo!", "1-Jan-2001", 901}, p2, Entry{"P3", "3-Jan-2001", 903}, p4},
+         stored},
         {"a number for the magic threshold",
          kMarker + QByteArray(options).replace("MagicFreq=97", "MagicFreq=" + number) + players,
          false,
          {"Invalid data type for 'MagicFreq'"},
          {},
          {p1, p2, Entry{"P3", "3-Jan-2001", 903}, p4},
-         {false, true, 0, 7}},
+         {false, true, 0, 5}},
         {"no marker and a place that cannot be saved",
          options + players,
          true,
@@ -339,6 +335,121 @@ TEST_F(Store, EachErrorIsShownAndSkipsTheLoadsAfterIt) {
         } else {
             EXPECT_EQ(StoredTexts(written()).at("Options/NumbColours"), "6");
         }
+    }
+}
+
+// --- Values that cannot be read ---
+
+TEST_F(Store, EachUnreadableValueIsShownAndCostsOnlyItself) {
+    // A good file as the store writes it, with a value the game does not read.
+    settings.WriteFile("[Extra]\nKept=\"x, y\"\n");
+    Run([](TfrmMain& frm) {
+        for (int n = 1; n <= 30; ++n) {
+            frm.FBest[n - 1] = {QStringLiteral("P%1").arg(n), QStringLiteral("%1-Jan-2001").arg(n),
+                                900 + n};
+        }
+        frm.FSoundOn = false;
+        frm.FMagicOn = true;
+        frm.FMagicFreq = 97;
+        frm.FNumColours = 5;
+    });
+    const QByteArray good = settings.ReadFile();
+    // A line of the good file, the damaged line put in its place, and the line the next save
+    // writes there.
+    struct Edit {
+        QByteArray line;
+        QByteArray damaged;
+        QByteArray saved;
+    };
+    const auto invalid = [](const char* name) {
+        return "Invalid data type for '" + std::string(name) + "'";
+    };
+    const QByteArray nul("\0", 1);
+    const struct {
+        const char* label;
+        std::vector<Edit> edits;
+        std::vector<std::string> messages;
+    } cases[] = {
+        {"a list from an unquoted comma",
+         {{"PlayerName=P15", "PlayerName=Smith, John", "PlayerName=Quillo!"}},
+         {invalid("PlayerName")}},
+        {"a variant of a number",
+         {{"Score=915", "Score=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)", "Score=100"}},
+         {invalid("Score")}},
+        {"a variant of a text",
+         {{"When=15-Jan-2001", "When=@Variant(\\0\\0\\0\\n\\0\\0\\0\\0\\x2\\0x)",
+           "When=24-Apr-2003"}},
+         {invalid("When")}},
+        {"a byte array",
+         {{"MagicFreq=97", "MagicFreq=@ByteArray(97)", "MagicFreq=0"}},
+         {invalid("MagicFreq")}},
+        {"a number too long for its kind", {{"Score=915", "Score=99999999999", "Score=100"}}, {}},
+        {"a number below 32 bits",
+         {{"NumbColours=5", "NumbColours=-2147483649", "NumbColours=7"}},
+         {}},
+        {"a NUL inside a number", {{"Score=915", "Score=9" + nul + "15", "Score=100"}}, {}},
+        {"a NUL inside a name",
+         {{"PlayerName=P15", "PlayerName=Ann" + nul + "Lee",
+           "PlayerName=Ann\xEF\xB7\x90"
+           "0000Lee"}},
+         {}},
+        {"an escaped NUL inside a name",
+         {{"PlayerName=P15", "PlayerName=Ann\\0Lee",
+           "PlayerName=Ann\xEF\xB7\x90"
+           "0000Lee"}},
+         {}},
+        {"a list holding a NUL",
+         {{"PlayerName=P15", "PlayerName=a\\0b, c", "PlayerName=Quillo!"}},
+         {invalid("PlayerName")}},
+        {"the invalid value",
+         {{"NumbColours=5", "NumbColours=@Invalid()", "NumbColours=7"}},
+         {invalid("NumbColours")}},
+        {"a rectangle",
+         {{"EnableSound=0", "EnableSound=@Rect(1 2 3 4)", "EnableSound=1"}},
+         {invalid("EnableSound")}},
+        {"a size",
+         {{"EnableMagic=1", "EnableMagic=@Size(1 2)", "EnableMagic=0"}},
+         {invalid("EnableMagic")}},
+        {"a point",
+         {{"When=15-Jan-2001", "When=@Point(1 2)", "When=24-Apr-2003"}},
+         {invalid("When")}},
+        {"a date and time",
+         {{"When=15-Jan-2001", "When=@DateTime(x)", "When=24-Apr-2003"}},
+         {invalid("When")}},
+        {"a quoted comma is text",
+         {{"PlayerName=P15", "PlayerName=\"Bo, \\\"the\\\" best\"",
+           "PlayerName=\"Bo, \\\"the\\\" best\""}},
+         {}},
+        {"an earlier form of text",
+         {{"PlayerName=P15", "PlayerName=@String(Ann)", "PlayerName=Ann"}},
+         {}},
+        {"a value the game does not read",
+         {{"Kept=\"x, y\"", "Kept=@Variant(\\0\\0\\0\\x7f\\0) , z",
+           "Kept=@Variant(\\0\\0\\0\\x7f\\0) , z"}},
+         {}},
+        {"several, each in its own place",
+         {{"PlayerName=P1", "PlayerName=a,b", "PlayerName=Quillo!"},
+          {"Score=930", "Score=@ByteArray(930)", "Score=100"},
+          {"NumbColours=5", "NumbColours=@Invalid()", "NumbColours=7"}},
+         {invalid("PlayerName"), invalid("Score"), invalid("NumbColours")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        QByteArray damaged = good;
+        QByteArray expected = good;
+        for (const Edit& edit : c.edits) {
+            const QByteArray line = '\n' + edit.line + '\n';
+            ASSERT_EQ(good.count(line), 1) << edit.line.toStdString();
+            damaged.replace(line, '\n' + edit.damaged + '\n');
+            expected.replace(line, '\n' + edit.saved + '\n');
+        }
+        settings.WriteFile(damaged);
+        const Messages seen = Run();
+        EXPECT_EQ(seen.atStart, c.messages);
+        EXPECT_THAT(seen.atShutdown, IsEmpty());
+        // The save writes what was loaded: every other value is as it was, the damaged ones are
+        // their defaults.
+        EXPECT_EQ(settings.ReadFile().toStdString(), expected.toStdString());
     }
 }
 

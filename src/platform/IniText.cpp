@@ -1,13 +1,7 @@
 #include "platform/IniText.h"
 
-#include <QDataStream>
-#include <QIODevice>
 #include <QMap>
-#include <QPoint>
-#include <QRect>
-#include <QSize>
-#include <QStringList>
-#include <QVariant>
+#include <QStringView>
 #include <utility>
 #include <vector>
 
@@ -27,11 +21,12 @@ void AppendUpperHex(QByteArray& out, uint value, int width) {
     out += QByteArray::number(value, 16).toUpper().rightJustified(width, '0');
 }
 
-// Letters, digits, '_', '-' and '.' stand as they are, '/' as '\', anything else as %XX or %UXXXX.
+// Letters, digits, '_', '-' and '.' stand as they are, '/' as '\', anything else as %XX or
+// %UXXXX. A '/' at the end is %2F: a '\' there would escape the '=' or ']' after it.
 void AppendKey(QByteArray& out, QStringView key) {
-    for (const QChar c : key) {
-        const char16_t unit = c.unicode();
-        if (unit == u'/') {
+    for (qsizetype i = 0; i < key.size(); ++i) {
+        const char16_t unit = key[i].unicode();
+        if (unit == u'/' && i + 1 < key.size()) {
             out += '\\';
         } else if (IsAsciiLetterOrNumber(unit) || unit == u'_' || unit == u'-' || unit == u'.') {
             out += char(unit);
@@ -70,12 +65,27 @@ const char* ShortEscape(char16_t unit) {
     }
 }
 
-// A value's text in the reader's escapes, quoted where blanks at its ends or a separator would
-// otherwise be lost. The @ByteArray and @Variant forms hold bytes, written as escapes above ASCII;
-// other text is written as UTF-8.
-void AppendText(QByteArray& out, QStringView text) {
-    const bool bytes = text.startsWith(u"@ByteArray(") || text.startsWith(u"@Variant(");
-    const qsizetype start = out.size();
+// Code units that UTF-8 cannot carry as they are: the reader drops a U+FEFF that starts the
+// value's bytes, and a lone surrogate has no UTF-8 form.
+bool NeedsHexEscape(QStringView text, qsizetype i) {
+    const char16_t unit = text[i].unicode();
+    if (unit == 0xFEFF) {
+        return true;
+    }
+    if (QChar::isHighSurrogate(unit)) {
+        return i + 1 == text.size() || !QChar::isLowSurrogate(text[i + 1].unicode());
+    }
+    return QChar::isLowSurrogate(unit) &&
+           (i == 0 || !QChar::isHighSurrogate(text[i - 1].unicode()));
+}
+
+// The text in the reader's escapes, quoted where blanks at its ends or a separator would
+// otherwise be lost; a leading '@' doubled, so that it never reads as a typed value.
+QByteArray EscapedText(QStringView text) {
+    QByteArray out;
+    if (text.startsWith(u'@')) {
+        out += '@';
+    }
     bool needsQuotes = false;
     // After \0 and \xNN the reader would take a following hex digit as part of the escape.
     bool escapeHexDigit = false;
@@ -92,7 +102,7 @@ void AppendText(QByteArray& out, QStringView text) {
             escapeHexDigit = true;
         } else if (const char* escape = ShortEscape(unit)) {
             out += escape;
-        } else if (unit <= 0x1F || (unit >= 0x7F && bytes)) {
+        } else if (unit <= 0x1F || NeedsHexEscape(text, i)) {
             out += "\\x" + QByteArray::number(unit, 16);
             escapeHexDigit = true;
         } else if (unit < 0x80) {
@@ -100,80 +110,18 @@ void AppendText(QByteArray& out, QStringView text) {
         } else {
             // A whole run at once, so that surrogate pairs are encoded together.
             qsizetype end = i + 1;
-            while (end < text.size() && text[end].unicode() >= 0x80) {
+            while (end < text.size() && text[end].unicode() >= 0x80 && !NeedsHexEscape(text, end)) {
                 ++end;
             }
             out += text.sliced(i, end - i).toUtf8();
             i = end - 1;
         }
     }
-    if (needsQuotes || (out.size() > start && (out.at(start) == ' ' || out.back() == ' '))) {
-        out.insert(start, '"');
+    if (needsQuotes || (!out.isEmpty() && (out.front() == ' ' || out.back() == ' '))) {
+        out.prepend('"');
         out += '"';
     }
-}
-
-// The text form of a single value, marked with its type where it is not plain text.
-QString VariantText(const QVariant& value) {
-    switch (value.typeId()) {
-        case QMetaType::UnknownType:
-            return QStringLiteral("@Invalid()");
-        case QMetaType::QString: {
-            const QString text = value.toString();
-            if (text.contains(QChar::Null)) {
-                return QStringLiteral("@String(") + text + u')';
-            }
-            return text.startsWith(u'@') ? u'@' + text : text;
-        }
-        case QMetaType::QByteArray:
-            return QStringLiteral("@ByteArray(") + QLatin1StringView(value.toByteArray()) + u')';
-        case QMetaType::QRect: {
-            const QRect r = value.toRect();
-            return QStringLiteral("@Rect(%1 %2 %3 %4)")
-                .arg(r.x())
-                .arg(r.y())
-                .arg(r.width())
-                .arg(r.height());
-        }
-        case QMetaType::QSize: {
-            const QSize s = value.toSize();
-            return QStringLiteral("@Size(%1 %2)").arg(s.width()).arg(s.height());
-        }
-        case QMetaType::QPoint: {
-            const QPoint p = value.toPoint();
-            return QStringLiteral("@Point(%1 %2)").arg(p.x()).arg(p.y());
-        }
-        default: {
-            QByteArray stream;
-            {
-                QDataStream out(&stream, QIODevice::WriteOnly);
-                out.setVersion(QDataStream::Qt_4_0);
-                out << value;
-            }
-            return QStringLiteral("@Variant(") + QLatin1StringView(stream) + u')';
-        }
-    }
-}
-
-void AppendValue(QByteArray& out, const QVariant& value) {
-    const bool list = value.typeId() == QMetaType::QStringList ||
-                      (value.typeId() == QMetaType::QVariantList && value.toList().size() != 1);
-    if (!list) {
-        AppendText(out, VariantText(value));
-        return;
-    }
-    const QVariantList items = value.toList();
-    if (items.isEmpty()) {
-        // An empty list reads back from the invalid value, as QVariant().toStringList() is empty.
-        out += "@Invalid()";
-        return;
-    }
-    for (qsizetype i = 0; i < items.size(); ++i) {
-        if (i != 0) {
-            out += ", ";
-        }
-        AppendText(out, VariantText(items[i]));
-    }
+    return out;
 }
 
 void AppendSectionHeader(QByteArray& out, const QString& section) {
@@ -181,7 +129,7 @@ void AppendSectionHeader(QByteArray& out, const QString& section) {
         out += "[General]";
     } else if (section.compare(QStringLiteral("General"), Qt::CaseInsensitive) == 0) {
         // The reader takes [General] for the keys outside any section.
-        out += "[%General]";
+        out += "[%" + section.toLatin1() + ']';
     } else {
         out += '[';
         AppendKey(out, section);
@@ -193,14 +141,23 @@ void AppendSectionHeader(QByteArray& out, const QString& section) {
 
 namespace platform {
 
-QByteArray IniText(const QSettings::SettingsMap& values) {
-    // Sections in order of name; a key's section is what comes before its first '/'.
-    QMap<QString, std::vector<std::pair<QString, const QVariant*>>> sections;
-    for (auto entry = values.cbegin(); entry != values.cend(); ++entry) {
+QByteArray IniText(const TIniContents& contents) {
+    // Sections in order of name; a key's section is what comes before its first '/', unless the
+    // key starts with one.
+    QMap<QString, std::vector<std::pair<QStringView, const TIniValue*>>> sections;
+    for (auto entry = contents.Values.cbegin(); entry != contents.Values.cend(); ++entry) {
         const QString& key = entry.key();
         const qsizetype slash = key.indexOf(u'/');
-        const QString section = slash < 0 ? QString() : key.first(slash);
-        sections[section].emplace_back(slash < 0 ? key : key.sliced(slash + 1), &entry.value());
+        auto& section = sections[slash > 0 ? key.first(slash) : QString()];
+        section.emplace_back(slash > 0 ? QStringView(key).sliced(slash + 1) : QStringView(key),
+                             &entry.value());
+    }
+    for (const QString& name : contents.Sections) {
+        const QString prefix = name + u'/';
+        const auto holdsValue = contents.Values.lowerBound(prefix);
+        if (holdsValue == contents.Values.cend() || !holdsValue.key().startsWith(prefix)) {
+            sections[name];
+        }
     }
     QByteArray out;
     for (auto section = sections.cbegin(); section != sections.cend(); ++section) {
@@ -212,11 +169,15 @@ QByteArray IniText(const QSettings::SettingsMap& values) {
         for (const auto& [name, value] : section.value()) {
             AppendKey(out, name);
             out += '=';
-            AppendValue(out, *value);
+            out += value->Raw;
             out += '\n';
         }
     }
     return out;
+}
+
+TIniValue IniValue(const QString& text) {
+    return {EscapedText(text), TIniKind::Text, text};
 }
 
 }  // namespace platform

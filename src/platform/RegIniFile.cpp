@@ -1,9 +1,10 @@
 #include "platform/RegIniFile.h"
 
-#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QVariant>
 #include <algorithm>
@@ -24,8 +25,8 @@ QString& Location() {
     return directory;
 }
 
-// Qt's INI reader drops a U+FEFF that starts a run of text (taking it for a byte order mark), a
-// lone surrogate has no UTF-8 form, and a NUL would turn a registry value into binary data. Such
+// A NUL would turn a registry value into binary data, a lone surrogate has no UTF-8 form, and
+// Qt's INI reader, which earlier versions used, dropped a U+FEFF that starts a run of text. Such
 // code units are stored as this noncharacter followed by their four hex digits; the noncharacter
 // itself is stored the same way, so every text reads back exactly and any other text is stored
 // as it is.
@@ -126,11 +127,31 @@ std::optional<int> ParsedInteger(QStringView text) {
     return int(negative ? -magnitude : magnitude);
 }
 
-QSettings::SettingsMap Contents(const QSettings& settings) {
-    QSettings::SettingsMap contents;
-    for (const QString& key : settings.allKeys()) {
-        contents.insert(key, settings.value(key));
+// The subkeys below the group the registry is in, those without values too, as paths.
+void AddSubkeys(QSettings& registry, QSet<QString>& subkeys) {
+    for (const QString& group : registry.childGroups()) {
+        registry.beginGroup(group);
+        subkeys.insert(registry.group());
+        AddSubkeys(registry, subkeys);
+        registry.endGroup();
     }
+}
+
+// The registry's values and subkeys. Only text values are text to the store.
+platform::TIniContents Contents(QSettings& registry) {
+    platform::TIniContents contents;
+    for (const QString& key : registry.allKeys()) {
+        platform::TIniValue value;
+        if (const QVariant stored = registry.value(key); stored.typeId() == QMetaType::QString) {
+            value.Text = stored.toString();
+        } else {
+            value.Kind = platform::TIniKind::Object;
+        }
+        contents.Values.insert(key, value);
+    }
+    // The marker "RegCleared" is a subkey that may hold no value: found as a subkey, not by its
+    // values, so that the one-time wipe never runs again.
+    AddSubkeys(registry, contents.Sections);
     return contents;
 }
 
@@ -140,17 +161,10 @@ bool WriteWhole(const QString& fileName, const QByteArray& text) {
     if (!QDir().mkpath(QFileInfo(fileName).path())) {
         return false;
     }
-    // Qt's reader keeps a parsed copy of each file and reads it again only when its size or time
-    // changed: the new file gets a time after the old one's even if the clock says otherwise.
-    const QDateTime previous = QFileInfo(fileName).lastModified().toUTC();
-    QDateTime time = QDateTime::currentDateTimeUtc();
-    if (previous.isValid() && time <= previous) {
-        time = previous.addMSecs(1);
-    }
     QSaveFile file(fileName);
     // A short write (a full disk, a size limit) is reported by the size, not always by write().
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.flush() ||
-        file.size() != text.size() || !file.setFileTime(time, QFileDevice::FileModificationTime)) {
+        file.size() != text.size()) {
         return false;
     }
 #ifdef Q_OS_UNIX
@@ -169,19 +183,19 @@ TRegIniFile::TRegIniFile() : FFileName(FileName()) {
                            QStringLiteral("Tumbix"));
         // Only our own key, not the organisation's or the machine's.
         registry.setFallbacksEnabled(false);
-        FValues = Contents(registry);
+        FContents = Contents(registry);
         FCanSave = true;
         return;
     }
-    // Qt would wait forever on a pipe and read a device without end: only a file is read, and
-    // nothing else is replaced by one.
+    // Reading would wait forever on a pipe and go on without end on a device: only a file is
+    // read, and nothing else is replaced by one.
     const QFileInfo info(FFileName);
     if (info.exists() && !info.isFile()) {
         return;
     }
     FCanSave = true;
-    if (info.exists()) {
-        FValues = Contents(QSettings(FFileName, QSettings::IniFormat));
+    if (QFile file(FFileName); file.open(QIODevice::ReadOnly)) {
+        FContents = platform::ReadIni(file.readAll());
     }
 }
 
@@ -221,15 +235,14 @@ bool TRegIniFile::IsBelow(const QString& key, const QString& section) const {
 }
 
 std::optional<QString> TRegIniFile::StoredText(const QString& section, const QString& name) const {
-    const auto value = FValues.constFind(KeyOf(section, name));
-    if (value == FValues.cend()) {
+    const auto value = FContents.Values.constFind(KeyOf(section, name));
+    if (value == FContents.Values.cend()) {
         return std::nullopt;
     }
-    // A list, binary data, a number or a value Qt cannot decode is not text.
-    if (value->typeId() != QMetaType::QString) {
+    if (value->Kind != platform::TIniKind::Text) {
         throw ERegistryException(QStringLiteral("Invalid data type for '") + name + u'\'');
     }
-    return Decoded(value->toString());
+    return Decoded(value->Text);
 }
 
 QString TRegIniFile::ReadString(const QString& section, const QString& name,
@@ -253,7 +266,7 @@ void TRegIniFile::Put(const QString& key, const QString& text, const QString& er
     if (FUnsavedError.isEmpty()) {
         FUnsavedError = errorOnFailure;
     }
-    FValues.insert(key, Encoded(text));
+    FContents.Values.insert(key, platform::IniValue(Encoded(text)));
     FChanges.push_back({key});
 }
 
@@ -274,8 +287,9 @@ void TRegIniFile::EraseSection(const QString& section) {
     if (section.isEmpty()) {
         return;
     }
-    const auto erased =
-        FValues.removeIf([&](const auto& entry) { return IsBelow(entry.key(), section); });
+    const auto erased = FContents.Values.removeIf([&](const auto& entry) {
+        return IsBelow(entry.key(), section);
+    }) + FContents.Sections.removeIf([&](const QString& name) { return IsBelow(name, section); });
     if (erased > 0 || FFileName.isEmpty()) {
         FChanges.push_back({section, true});
     }
@@ -285,11 +299,12 @@ bool TRegIniFile::KeyExists(const QString& name) const {
     if (name.isEmpty()) {
         return true;  // the key itself
     }
-    // A section exists while it holds a value, if only its default value.
     const QString path = QString(name).replace(u'\\', u'/');
-    return std::any_of(FValues.keyBegin(), FValues.keyEnd(), [&](const QString& key) {
-        return key.size() > path.size() && IsBelow(key, path);
-    });
+    return std::any_of(FContents.Sections.cbegin(), FContents.Sections.cend(),
+                       [&](const QString& section) { return IsBelow(section, path); }) ||
+           std::any_of(
+               FContents.Values.keyBegin(), FContents.Values.keyEnd(),
+               [&](const QString& key) { return key.size() > path.size() && IsBelow(key, path); });
 }
 
 void TRegIniFile::CreateKey(const QString& name) {
@@ -304,7 +319,7 @@ bool TRegIniFile::Save() {
         return false;
     }
     if (!FFileName.isEmpty()) {
-        return WriteWhole(FFileName, platform::IniText(FValues));
+        return WriteWhole(FFileName, platform::IniText(FContents));
     }
     // The registry is changed value by value, in the order of the changes.
     QSettings registry(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Zendrel"),
@@ -313,8 +328,9 @@ bool TRegIniFile::Save() {
     for (const TChange& change : FChanges) {
         if (change.Erased) {
             registry.remove(change.Key);
-        } else if (const auto value = FValues.constFind(change.Key); value != FValues.cend()) {
-            registry.setValue(change.Key, *value);
+        } else if (const auto value = FContents.Values.constFind(change.Key);
+                   value != FContents.Values.cend()) {
+            registry.setValue(change.Key, value->Text);
         }
     }
     registry.sync();

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QSettings>
 #include <QString>
 #include <optional>
 #include <vector>
 
 #include "platform/Exception.h"
+#include "platform/IniReader.h"
 
 // An error of the settings store: a value of a type other than text, a key or a value that could
 // not be saved.
@@ -22,7 +22,9 @@ public:
 // Changes are kept in memory and saved by UpdateFile, which raises when they could not be saved;
 // the destructor saves what is still unsaved too, but silently, since it must not throw.
 //
-// A damaged file yields what can be read; what cannot reads as missing. Where the file should be
+// Values are read only as text, exactly as the store writes them. A damaged file yields what can
+// be read; a value that is not text raises on reading it, and is kept through a save as it stands
+// unless it is written over, like every value the program never reads. Where the file should be
 // there may be something that is not a file (a directory, a pipe): then every value reads as
 // missing and UpdateFile fails after any change.
 class TRegIniFile {
@@ -32,8 +34,9 @@ public:
     TRegIniFile(const TRegIniFile&) = delete;
     TRegIniFile& operator=(const TRegIniFile&) = delete;
 
-    // The value's text, or the default when the section or the value is missing. A value stored
-    // with a type other than text raises "Invalid data type for 'name'".
+    // The value's text, or the default when the section or the value is missing. A value that is
+    // not text (a list, or a typed value such as "@Variant(...)" or "@ByteArray(...)", never
+    // decoded) raises "Invalid data type for 'name'".
     QString ReadString(const QString& section, const QString& name, const QString& def) const;
     // The text as a decimal integer: an optional sign and the digits 0-9, nothing else (no blanks),
     // within 32 bits. Missing or not such a text gives the default.
@@ -49,11 +52,12 @@ public:
     // Removes the section with its values and the sections below it; a missing one is no error.
     void EraseSection(const QString& section);
 
-    // True when a section of that name exists under the key.
+    // True when a section of that name exists under the key, with values or without: a line
+    // "[name]" alone in the file, a subkey without values in the registry.
     bool KeyExists(const QString& name) const;
-    // Creates an empty section. An INI file has no empty sections, so it holds the section's
-    // default value "Default" with the empty text, which is what such a subkey holds in the
-    // registry.
+    // Creates a section that holds only its default value "Default", with the empty text: in the
+    // registry a subkey with an empty default value, and in the file a section that earlier
+    // versions of the store, which saw only sections with values, find too.
     void CreateKey(const QString& name);
 
     // Saves the changes made so far. When they cannot be saved, raises "Failed to set data for
@@ -84,8 +88,8 @@ private:
     bool Save();
 
     QString FFileName;  // empty for the Windows registry
-    // Every value under the key as it was read, with the changes made since.
-    QSettings::SettingsMap FValues;
+    // Every value and section under the key as it was read, with the changes made since.
+    platform::TIniContents FContents;
     std::vector<TChange> FChanges;
     bool FCanSave = false;  // false when the file's place is taken by something else
     bool FFailed = false;

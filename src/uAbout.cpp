@@ -5,6 +5,7 @@
 
 #include "platform/Application.h"
 #include "platform/Fonts.h"
+#include "platform/PaintBox.h"
 #include "platform/RzButton.h"
 #include "platform/RzColors.h"
 #include "platform/RzPanel.h"
@@ -44,10 +45,11 @@ TAboutBox::TAboutBox(QWidget* parent)
     Panel1->SetBevelInner(TPanel::TBevelCut::Raised);
     Panel1->SetBevelOuter(TPanel::TBevelCut::Lowered);
 
-    ProgramIcon = new QLabel(Panel1);
+    auto* icon = new TImage(Panel1);
+    ProgramIcon = icon;
     ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
-    ProgramIcon->setGeometry(8, 16, 24, 24);
-    ProgramIcon->setPixmap(QPixmap(QStringLiteral(":/assets/ProgramIcon.png")));
+    ProgramIcon->move(8, 16);
+    icon->SetPicture(QPixmap(QStringLiteral(":/assets/ProgramIcon.png")));
 
     ProductName = new QLabel(QStringLiteral("Tumbix!"), Panel1);
     ProductName->setObjectName(QStringLiteral("ProductName"));

@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
+#include <algorithm>
 
 #include "Wavez.h"
 #include "platform/Application.h"
@@ -233,13 +234,19 @@ void TfrmMain::FormDestroy(QObject*) {
 }
 
 void TfrmMain::SetClientSize(int width, int height) {
+    // The bottom row keeps its distances to the bottom edge, the score to the left edge and the
+    // marks and the strip to the right edge. The panel holds the strip with its margins, and the
+    // marks keep their distance to the panel when a screen's scale makes the strip larger. Where
+    // the board is shown smaller than the texts around it (at 125 %), the row needs more width
+    // than the board.
+    const QSize panel = pbTopBalls->size() + QSize(13, 11);
+    width = std::max(width, 8 + 89 + 7 + 57 + 7 + panel.width() + 8);
     QWidget* client = centralWidget();
     client->setFixedSize(width, height);
-    // The bottom row keeps its distances to the bottom edge, the score to the left edge and the
-    // marks and the strip to the right edge.
     RzLabel1->setGeometry(8, height - 3 - 33, 89, 33);
-    lblNumberFinishedLines->setGeometry(width - 100 - 57, height - 23 - 13, 57, 13);
-    RzPanel1->setGeometry(width - 8 - 85, height - 3 - 37, 85, 37);
+    RzPanel1->setGeometry(width - 8 - panel.width(), height - 3 - panel.height(), panel.width(),
+                          panel.height());
+    lblNumberFinishedLines->setGeometry(RzPanel1->x() - 7 - 57, height - 23 - 13, 57, 13);
     layout()->activate();
 }
 

@@ -35,8 +35,12 @@ QImage TfrmMain::SpriteOnWhite(qint8 value) const {
 
 void TfrmMain::SetBoardSize(int n) {
     const int side = n * kPitch + 1;
-    SetClientSize(n * kPitch + 18, n * kPitch + 53);
-    pbGrid->setFixedSize(side, side);
+    // The board area and the strip take what their images need on this screen (k device pixels
+    // per image pixel); the client area is laid out around them. Where k equals the ratio, as at
+    // 100 % and 200 %, that is (27n + 18) x (27n + 53).
+    pbGrid->setFixedSize(pbGrid->SizeFor(QSize(side, side)));
+    pbTopBalls->setFixedSize(pbTopBalls->SizeFor(FPreviewBitmap.size()));
+    SetClientSize(pbGrid->width() + 17, pbGrid->height() + 15 + pbTopBalls->height() + 11);
     QImage board(side, side, QImage::Format_RGB32);
     board.fill(kWhite);
     for (int y = 0; y < std::min(side, FBoardBitmap.height()); ++y) {

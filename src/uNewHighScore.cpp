@@ -12,6 +12,7 @@
 #include "platform/Application.h"
 #include "platform/Filer.h"
 #include "platform/Fonts.h"
+#include "platform/PaintBox.h"
 #include "platform/RzButton.h"
 #include "platform/RzColors.h"
 #include "platform/RzPanel.h"
@@ -42,10 +43,11 @@ TfrmHighScore::TfrmHighScore(QWidget* owner)
     Panel1->SetBevelInner(TPanel::TBevelCut::Raised);
     Panel1->SetBevelOuter(TPanel::TBevelCut::Lowered);
 
-    Image1 = new QLabel(Panel1);
+    auto* picture = new TImage(Panel1);
+    Image1 = picture;
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(9, 9, 24, 24);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/assets/Image1.png")));
+    Image1->move(9, 9);
+    picture->SetPicture(QPixmap(QStringLiteral(":/assets/Image1.png")));
 
     Label1 = AddLabel(Panel1, "Label1",
                       QStringLiteral("Well done! You have achieved a High Score!"), 50, 9);

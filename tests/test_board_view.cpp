@@ -3,11 +3,22 @@
 
 #include <gmock/gmock.h>
 
+#include <QBackingStore>
+#include <QCoreApplication>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QSignalSpy>
+#include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "GameFixture.h"
+#include "platform/PaintBox.h"
 #include "platform/RzLabel.h"
 #include "platform/RzPanel.h"
+#include "uAbout.h"
+#include "uNewHighScore.h"
 
 using game::Game;
 using game::kRed;
@@ -381,6 +392,153 @@ TEST(BoardView, ARepaintInMidGameShowsTheSameBoard) {
     EXPECT_THAT(g.ScreenFrames(), ElementsAre(0));
     const QPoint at = g.frm.pbGrid->mapTo(&g.frm, QPoint(0, 0));
     EXPECT_EQ(FirstDifference(window.copy(QRect(at, QSize(244, 244))), board), "same");
+}
+
+// ---------------------------------------------------------------------------------------------
+// At every desktop scale. Qt reads its scale factor once per process, so each scale runs in a
+// child process of this binary.
+
+// The pixels a window's backing store holds: what its next flush puts on the screen, partial
+// repaints included.
+QImage BackingStore(QWidget& window) {
+    const auto* image = dynamic_cast<const QImage*>(window.backingStore()->paintDevice());
+    return image ? image->convertToFormat(QImage::Format_RGB32) : QImage();
+}
+
+// The first device pixel where the window does not show the image as k x k blocks from the
+// first whole device pixel of the area, or "same".
+std::string FirstMisshown(const QImage& window, const QWidget& area, const QImage& image,
+                          qreal ratio) {
+    const int k = platform::PixelsPerImagePixel(ratio);
+    const QPointF origin = area.mapTo(area.window(), QPointF(0, 0)) * ratio;
+    const int left = static_cast<int>(std::ceil(origin.x()));
+    const int top = static_cast<int>(std::ceil(origin.y()));
+    for (int y = 0; y < image.height() * k; ++y) {
+        for (int x = 0; x < image.width() * k; ++x) {
+            if (window.pixel(left + x, top + y) != image.pixel(x / k, y / k)) {
+                return "differ at device pixel " + std::to_string(left + x) + "," +
+                       std::to_string(top + y);
+            }
+        }
+    }
+    return "same";
+}
+
+// A press at the centre of a device pixel of the window, as Qt delivers a real one: the widget's
+// point rounded to whole logical pixels, the window's point exact. Returns the point reported.
+QPoint PressAtDevicePixel(TPaintBox& box, qreal ratio, int x, int y) {
+    QSignalSpy down(&box, &TPaintBox::MouseDown);
+    const QPointF inWindow = QPointF(x + 0.5, y + 0.5) / ratio;
+    const QPointF local = box.mapFrom(box.window(), inWindow.toPoint());
+    QMouseEvent press(QEvent::MouseButtonPress, local, inWindow, box.mapToGlobal(local),
+                      Qt::RightButton, Qt::RightButton, {});
+    QCoreApplication::sendEvent(&box, &press);
+    return down.count() == 1 ? QPoint(down[0][2].toInt(), down[0][3].toInt()) : QPoint(-9, -9);
+}
+
+TEST(BoardViewScaled, DISABLED_LayoutPixelsAndPresses) {
+    Game g(9, game::Options{.sound = false});
+    TfrmMain& frm = g.frm;
+    const qreal ratio = frm.devicePixelRatio();
+    ASSERT_EQ(ratio, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+    const int k = platform::PixelsPerImagePixel(ratio);
+
+    // The board at (8, 8) with its margins, the bottom row below it: the score at the left, the
+    // panel holding the strip at the right, the marks 7 pixels left of the panel.
+    const QSize board = frm.pbGrid->size();
+    const QSize strip = frm.pbTopBalls->size();
+    const QSize client = frm.centralWidget()->size();
+    EXPECT_GE(board.width() * ratio, 244 * k);
+    EXPECT_GE(strip.width() * ratio, 72 * k);
+    EXPECT_GE(strip.height() * ratio, 26 * k);
+    EXPECT_EQ(frm.pbGrid->pos(), QPoint(8, 8));
+    // As wide as the board with its margins, or the bottom row where that is wider.
+    EXPECT_EQ(client, QSize(std::max(board.width() + 17, 8 + 89 + 7 + 57 + 7 + strip.width() + 21),
+                            board.height() + 15 + strip.height() + 11));
+    EXPECT_EQ(frm.RzPanel1->geometry(), QRect(QPoint(client.width() - 8 - strip.width() - 13,
+                                                     client.height() - 3 - strip.height() - 11),
+                                              strip + QSize(13, 11)));
+    EXPECT_EQ(frm.pbTopBalls->pos(), QPoint(6, 5));
+    EXPECT_EQ(frm.RzPanel1->y(), frm.pbGrid->geometry().bottom() + 5);
+    EXPECT_EQ(frm.RzLabel1->geometry(), QRect(8, client.height() - 36, 89, 33));
+    EXPECT_EQ(frm.lblNumberFinishedLines->geometry().right() + 8, frm.RzPanel1->x());
+    EXPECT_GT(frm.lblNumberFinishedLines->x(), frm.RzLabel1->geometry().right());
+
+    // The window shown, then changed by partial copies only: balls, a frame, the strip.
+    frm.show();
+    QCoreApplication::processEvents();
+    g.Place({"0", "", "..1", "", "....M", "", "", "", "........6"});
+    frm.ToggleMarker(g.At(2, 2));
+    frm.FBoard.FNextBalls = {2, 3, 7};
+    frm.DrawPreview();
+    const QImage window = BackingStore(frm);
+    ASSERT_FALSE(window.isNull());
+    EXPECT_EQ(FirstMisshown(window, *frm.pbGrid, frm.FBoardBitmap, ratio), "same");
+    EXPECT_EQ(FirstMisshown(window, *frm.pbTopBalls, frm.FPreviewBitmap, ratio), "same");
+
+    // A press on any device pixel names the board pixel shown there: across the row through the
+    // middle of the cells of row 4 and down the column through the middle of column 4, from
+    // before the board's first pixel to past its closing line.
+    const QPointF origin = frm.pbGrid->mapTo(&frm, QPointF(0, 0)) * ratio;
+    const int left = static_cast<int>(std::ceil(origin.x()));
+    const int top = static_cast<int>(std::ceil(origin.y()));
+    const int middle = (27 * 4 + 13) * k;
+    const auto pixel = [k](int device) {
+        return static_cast<int>(std::floor(static_cast<double>(device) / k));
+    };
+    for (int x = left - 1; x < left + 245 * k; ++x) {
+        ASSERT_EQ(PressAtDevicePixel(*frm.pbGrid, ratio, x, top + middle),
+                  QPoint(pixel(x - left), 27 * 4 + 13))
+            << "device column " << x;
+    }
+    for (int y = top - 1; y < top + 245 * k; ++y) {
+        ASSERT_EQ(PressAtDevicePixel(*frm.pbGrid, ratio, left + middle, y),
+                  QPoint(27 * 4 + 13, pixel(y - top)))
+            << "device row " << y;
+    }
+
+    // The dialogs' pictures, each pixel k x k device pixels too.
+    TAboutBox about;
+    about.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(FirstMisshown(BackingStore(about), *about.ProgramIcon,
+                            QImage(QStringLiteral(":/assets/ProgramIcon.png"))
+                                .convertToFormat(QImage::Format_RGB32),
+                            ratio),
+              "same");
+    TfrmHighScore dialog(&frm);
+    dialog.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(
+        FirstMisshown(
+            BackingStore(dialog), *dialog.Image1,
+            QImage(QStringLiteral(":/assets/Image1.png")).convertToFormat(QImage::Format_RGB32),
+            ratio),
+        "same");
+}
+
+class BoardViewAtScale : public testing::TestWithParam<const char*> {};
+INSTANTIATE_TEST_SUITE_P(Scales, BoardViewAtScale,
+                         testing::Values("1", "1.25", "1.5", "1.75", "2", "3"));
+
+TEST_P(BoardViewAtScale, LayoutPixelsAndPressesFollowTheWholeNumberOfDevicePixels) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QLatin1String(GetParam()));
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_also_run_disabled_tests"),
+                 QStringLiteral("--gtest_filter=BoardViewScaled.DISABLED_LayoutPixelsAndPresses")});
+    const bool finished = child.waitForFinished(120000);
+    const std::string output = QString::fromLocal8Bit(child.readAll()).toStdString();
+    if (!finished) {
+        child.kill();
+        child.waitForFinished();
+    }
+    EXPECT_TRUE(finished && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0)
+        << output;
+    EXPECT_THAT(output, testing::HasSubstr("[  PASSED  ] 1 test"));
 }
 
 }  // namespace

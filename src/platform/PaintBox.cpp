@@ -3,7 +3,102 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 #include <cstring>
+
+namespace {
+
+// A device position is a logical one times the ratio, which is not exact for every ratio; this
+// much error is taken as none, so that a whole device pixel never turns into its neighbour.
+constexpr qreal kNoise = 1e-6;
+
+int Ceil(qreal value) {
+    return static_cast<int>(std::ceil(value - kNoise));
+}
+
+int Floor(qreal value) {
+    return static_cast<int>(std::floor(value + kNoise));
+}
+
+// The first whole device pixel at or after an area's device origin: where its image starts.
+QPointF ImageStart(const QPointF& origin) {
+    return {qreal(Ceil(origin.x())), qreal(Ceil(origin.y()))};
+}
+
+// Draws the image from the first whole device pixel of the painter's area, k x k device pixels
+// for each of its pixels, where the exposed region needs it; with a valid colour the rest of the
+// region is filled with it.
+void DrawSharp(QPainter& painter, const QRegion& exposed, const QImage& image,
+               const QColor& colour) {
+    // Logical to device pixels of what is painted on: the widget's screen, or the target of a
+    // render; its scale is that device's pixel ratio.
+    const QTransform device = painter.deviceTransform();
+    const qreal ratio = device.m11();
+    const int k = platform::PixelsPerImagePixel(ratio);
+    const QPointF origin = device.map(QPointF(0, 0));
+    const QPointF start = ImageStart(origin);
+    if (colour.isValid()) {
+        // Logical pixels wholly inside the image need no fill: the image covers them.
+        const QPointF from = (start - origin) / ratio;
+        const QPointF to = from + QPointF(image.width(), image.height()) * k / ratio;
+        QRegion background = exposed;
+        if (!image.hasAlphaChannel()) {
+            background -= QRect(QPoint(Ceil(from.x()), Ceil(from.y())),
+                                QPoint(Floor(to.x()) - 1, Floor(to.y()) - 1));
+        }
+        for (const QRect& area : background) {
+            painter.fillRect(area, colour);
+        }
+    }
+    // From here on one unit is one image pixel, placed on whole device pixels: every pixel
+    // becomes a k x k block, whatever the area's place in the window.
+    const QTransform toDevice =
+        QTransform::fromScale(k, k) * QTransform::fromTranslate(start.x(), start.y());
+    const QRectF exposedPixels =
+        toDevice.inverted().mapRect(device.mapRect(QRectF(exposed.boundingRect())));
+    const QRect pixels =
+        QRect(QPoint(Floor(exposedPixels.left()), Floor(exposedPixels.top())),
+              QPoint(Ceil(exposedPixels.right()) - 1, Ceil(exposedPixels.bottom()) - 1)) &
+        image.rect();
+    if (pixels.isEmpty()) {
+        return;
+    }
+    painter.setWorldTransform(toDevice * device.inverted());
+    painter.drawImage(pixels, image, pixels);
+}
+
+// Qt hands a widget the point of a mouse event rounded to whole logical pixels, which at a
+// fractional ratio can be a device pixel off; the point in the window keeps its fraction. An event
+// made up in code carries the widget's own point there instead, far from that.
+QPointF ExactPoint(const QWidget& widget, const QMouseEvent& event) {
+    const QPointF inWindow = event.scenePosition() - widget.mapTo(widget.window(), QPointF(0, 0));
+    const QPointF off = inWindow - event.position();
+    return std::abs(off.x()) < 1 && std::abs(off.y()) < 1 ? inWindow : event.position();
+}
+
+}  // namespace
+
+namespace platform {
+
+// The rest of the window (texts, margins) grows by the ratio itself. The whole number nearest to
+// it keeps the image as close to that growth as whole pixels allow; a ratio half-way between two
+// (150 %) takes the larger, which leaves the image 4/3 of that size rather than 2/3. A fraction
+// of a device pixel per image pixel would make some grid lines one device pixel wide and others
+// two, and cells of unequal size.
+int PixelsPerImagePixel(qreal ratio) {
+    return std::max(1, static_cast<int>(std::floor(ratio + 0.5)));
+}
+
+QSize ScreenSize(const QSize& image, qreal ratio) {
+    const int k = PixelsPerImagePixel(ratio);
+    // At a whole ratio every logical pixel starts on a device pixel; otherwise the image may
+    // start up to one device pixel inside the area.
+    const qreal lead = ratio == std::floor(ratio) ? 0 : 1;
+    return {Ceil((image.width() * k + lead) / ratio), Ceil((image.height() * k + lead) / ratio)};
+}
+
+}  // namespace platform
 
 TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent) {
     // Every pixel is ours: no background fill before painting, no flicker.
@@ -30,7 +125,7 @@ void TPaintBox::CopyImage(const QImage& image, const QRect& changed) {
         std::memcpy(FSnapshot.scanLine(y) + area.left() * pixelBytes,
                     image.constScanLine(y) + area.left() * pixelBytes, area.width() * pixelBytes);
     }
-    Show(area);
+    Show(AreaShowing(area));
 }
 
 void TPaintBox::Show(const QRect& area) {
@@ -43,6 +138,32 @@ void TPaintBox::Show(const QRect& area) {
     }
 }
 
+// The logical pixels that show these image pixels, rounded out to whole logical pixels.
+QRect TPaintBox::AreaShowing(const QRect& pixels) const {
+    const qreal ratio = devicePixelRatio();
+    const int k = platform::PixelsPerImagePixel(ratio);
+    const QPointF origin = mapTo(window(), QPointF(0, 0)) * ratio;
+    const QPointF start = ImageStart(origin) - origin;
+    const QPointF from = (start + QPointF(pixels.topLeft()) * k) / ratio;
+    const QPointF to =
+        (start + QPointF(pixels.left() + pixels.width(), pixels.top() + pixels.height()) * k) /
+        ratio;
+    return QRect(QPoint(Floor(from.x()), Floor(from.y())),
+                 QPoint(Ceil(to.x()) - 1, Ceil(to.y()) - 1));
+}
+
+QPoint TPaintBox::ImagePixelAt(const QPointF& at) const {
+    const qreal ratio = devicePixelRatio();
+    const int k = platform::PixelsPerImagePixel(ratio);
+    const QPointF origin = mapTo(window(), QPointF(0, 0)) * ratio;
+    const QPointF device = at * ratio - (ImageStart(origin) - origin);
+    return {Floor(device.x() / k), Floor(device.y() / k)};
+}
+
+QSize TPaintBox::SizeFor(const QSize& image) const {
+    return platform::ScreenSize(image, devicePixelRatio());
+}
+
 void TPaintBox::SetColor(const QColor& color) {
     FColor = color;
     update();
@@ -50,23 +171,28 @@ void TPaintBox::SetColor(const QColor& color) {
 
 void TPaintBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    // An opaque image covers its own area: the box's colour is needed only around it.
-    QRegion background = event->region();
-    if (!FSnapshot.hasAlphaChannel()) {
-        background -= QRect(QPoint(0, 0), FSnapshot.size());
-    }
-    for (const QRect& area : background) {
-        painter.fillRect(area, FColor);
-    }
-    painter.drawImage(0, 0, FSnapshot);
+    DrawSharp(painter, event->region(), FSnapshot, FColor);
 }
 
 void TPaintBox::mousePressEvent(QMouseEvent* event) {
-    const QPoint at = event->position().toPoint();
+    const QPoint at = ImagePixelAt(ExactPoint(*this, *event));
     emit MouseDown(event->button(), event->modifiers(), at.x(), at.y());
 }
 
 void TPaintBox::mouseReleaseEvent(QMouseEvent* event) {
-    const QPoint at = event->position().toPoint();
+    const QPoint at = ImagePixelAt(ExactPoint(*this, *event));
     emit MouseUp(event->button(), event->modifiers(), at.x(), at.y());
+}
+
+TImage::TImage(QWidget* parent) : QLabel(parent) {}
+
+void TImage::SetPicture(const QPixmap& picture) {
+    setPixmap(picture);
+    FPicture = picture.toImage();
+    resize(platform::ScreenSize(FPicture.size(), devicePixelRatio()));
+}
+
+void TImage::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    DrawSharp(painter, event->region(), FPicture, QColor());
 }

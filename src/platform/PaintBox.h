@@ -2,10 +2,27 @@
 
 #include <QColor>
 #include <QImage>
+#include <QLabel>
 #include <QWidget>
 
+namespace platform {
+
+// How many device pixels, across and down, show one pixel of an image on a device of this pixel
+// ratio: always a whole number, so that every pixel of the image looks the same.
+int PixelsPerImagePixel(qreal ratio);
+
+// The size in logical pixels that an area needs to show an image of this size whole, at
+// PixelsPerImagePixel(ratio), wherever in its window the area starts.
+QSize ScreenSize(const QSize& image, qreal ratio);
+
+}  // namespace platform
+
 // A plain area that shows the image last copied to it, at its top-left corner, and reports
-// presses and releases of any mouse button in its own pixel coordinates.
+// presses and releases of any mouse button in the image's pixel coordinates.
+//
+// At any device pixel ratio each image pixel covers k x k device pixels (PixelsPerImagePixel),
+// never smoothed. The image starts at the first whole device pixel of the area, which lies less
+// than one device pixel inside it; a press on a device pixel names the image pixel shown there.
 class TPaintBox : public QWidget {
     Q_OBJECT
 public:
@@ -25,6 +42,11 @@ public:
     void SetColor(const QColor& color);
     QColor Color() const { return FColor; }
 
+    // The logical size that shows an image of this size whole on the area's screen.
+    QSize SizeFor(const QSize& image) const;
+    // The image pixel shown at a point of the area (logical coordinates, fractions included).
+    QPoint ImagePixelAt(const QPointF& at) const;
+
 signals:
     void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
@@ -36,7 +58,24 @@ protected:
 
 private:
     void Show(const QRect& area);
+    QRect AreaShowing(const QRect& pixels) const;
 
     QImage FSnapshot;
     QColor FColor = Qt::white;
+};
+
+// A dialog's picture: a label that shows its pixmap at its top-left corner the way a paint box
+// shows its image, k device pixels per pixel, and takes the size that needs.
+class TImage : public QLabel {
+    Q_OBJECT
+public:
+    explicit TImage(QWidget* parent = nullptr);
+
+    void SetPicture(const QPixmap& picture);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage FPicture;
 };

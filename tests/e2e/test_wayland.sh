@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# Usage: test_wayland.sh PATH/TO/tumbix
+# The real program on Wayland through Qt's own Wayland plugin, with no X display at all: under a
+# headless weston and the private sound server. weston's headless backend has no input devices;
+# wayland_seat.py gives it a pointer and a keyboard through weston's screen-share module, and
+# takes the screenshots. The program must map its window with the caption "Tumbix! v1.25", draw
+# its first frame (the empty 9 x 9 board), play the invalid-move sound for a refused press of the
+# pointer, deal a game on F2 from the keyboard, and save its settings when SIGTERM ends it.
+set -euo pipefail
+
+# shellcheck source=tests/e2e/lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+e2e_init "${BASH_SOURCE[0]}" "$@"
+
+unset DISPLAY
+export QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=tumbix-e2e
+seat_dir=$work/seat
+mkdir "$seat_dir"
+# The compositor's socket goes to XDG_RUNTIME_DIR, the sound server's private one.
+cat >"$work/weston.ini" <<EOF
+[core]
+shell=desktop-shell.so
+
+[screen-share]
+command=python3 '$here/wayland_seat.py' '$seat_dir' 2>>'$work/seat.log'
+start-on-startup=true
+EOF
+weston --backend=headless-backend.so --use-pixman --socket="$WAYLAND_DISPLAY" \
+  --config="$work/weston.ini" --modules=screen-share.so --log="$work/weston.log" \
+  >"$work/weston.out" 2>&1 &
+weston_pid=$!
+helpers+=("$weston_pid")
+
+step "a headless weston with a seat"
+deadline=$((SECONDS + 30))
+until [ -e "$seat_dir/ready" ]; do
+  kill -0 "$weston_pid" 2>/dev/null || fail "weston ended: $(cat "$work/weston.log")"
+  [ "$SECONDS" -lt "$deadline" ] || fail "no seat within 30 s: $(cat "$work/weston.log")"
+  sleep 0.1
+done
+
+# seat COMMAND...: one command to the seat (see wayland_seat.py).
+seat() { timeout 5 sh -c 'printf "%s\n" "$1" >"$2"' _ "$*" "$seat_dir/control"; }
+
+# The screenshots of lib.sh come from the seat: the whole screen, whose pixels are the output's.
+shot() {
+  rm -f "$work/$2.ppm"
+  seat shot "$work/$2.ppm" || return 1
+  local tries=0
+  until [ -e "$work/$2.ppm" ]; do
+    tries=$((tries + 1))
+    [ "$tries" -lt 100 ] || return 1
+    sleep 0.05
+  done
+}
+
+titled() { grep -qF 'xdg_toplevel@' "$work/tumbix-1.log" &&
+  grep -F '.set_title(' "$work/tumbix-1.log" | tail -n 1 | grep -qF '.set_title("Tumbix! v1.25")'; }
+empty_board_shown() { read_board start 9 && [ "$empty_grid" = yes ] && [ "$strip" -eq 0 ]; }
+sound_playing() { [ "$(pactl list short sink-inputs | grep -c .)" -gt 0 ]; }
+game_started() { read_board new-game 9 && [ "$(balls)" -eq 5 ] && [ "$strip" -eq 3 ]; }
+
+step "start on Wayland"
+run_number=1
+# Qt's Wayland plugin logs its requests to the compositor, the caption among them.
+WAYLAND_DEBUG=client env --default-signal=HUP,INT,TERM "$binary" >"$work/tumbix-1.log" 2>&1 &
+app_pid=$!
+poll "window with the caption \"Tumbix! v1.25\"" 20 titled
+# The pointer waits on the compositor's panel, where it covers no window.
+seat move 1000 8
+
+step "the first frame: the empty 9 x 9 board"
+poll "empty 9 x 9 board" 20 empty_board_shown
+
+step "a press of the pointer on the empty board plays the invalid-move sound"
+read -r x y < <(python3 "$here/board_shot.py" empty-point "$work/start.ppm" 9) ||
+  fail "no empty cell"
+seat move "$x" "$y"
+seat press 272
+seat release 272
+poll "a sound on the sound server" 10 sound_playing
+seat move 1000 8
+
+step "F2 from the keyboard deals five balls and three in the strip"
+seat key 60
+poll "five balls on the board and three in the strip" 10 game_started
+
+step "SIGTERM ends the program, which writes its settings"
+kill -TERM "$app_pid"
+expect_normal_end
+[ -f "$settings" ] || fail "no settings file at $settings"
+for section in '[Options]' '[Player1]' '[Player30]' '[RegCleared]'; do
+  grep -qxF "$section" "$settings" || fail "settings file without $section"
+done
+
+passed=true
+echo "e2e_wayland: passed"

@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QString>
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "platform/ImageList.h"
@@ -139,6 +140,9 @@ public:
     void pbGridMouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,
                        int Y);
     void CellClicked(int cell);
+    // Plays the sound while sound is on. A sound that fails is reported in the error box and
+    // changes nothing else.
+    void PlaySound(TWaveFile& wave);
 
     // The board view (uMainView.cpp).
     void SetBoardSize(int n);
@@ -188,6 +192,11 @@ private:
     QImage SpriteOnWhite(qint8 value) const;
     void ShowBoard();
     int CellAt(int x, int y) const;
+    // Runs a handler of the board's mouse events. Whatever ends it early, no press is left
+    // pending and the board shows the balls and the one frame of the selection, then the error
+    // goes on to be reported.
+    void HandleClick(const std::function<void()>& handler);
+    void RestoreInput();
     void StartBlinking();
 
     bool FShown = false;  // centred on the screen at the first show only

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "Wavez.h"
+#include "platform/Application.h"
 #include "platform/Random.h"
 #include "platform/RzLabel.h"
 #include "platform/Sleep.h"
@@ -212,8 +213,8 @@ void TfrmMain::ThrowBalls(qint8 count) {
         --FBoard.FFreeCells;
         --count;
         platform::Sleep(kThrowPause);
-        if (RemoveLines(cell, true) > 0 && FSoundOn) {
-            wveRemovedLine->Play();
+        if (RemoveLines(cell, true) > 0) {
+            PlaySound(*wveRemovedLine);
         }
     }
 }
@@ -278,9 +279,7 @@ bool TfrmMain::IsValidClick(int cell) {
     if (FSelectedCell >= 0 && FDistance[cell] < kUnreached) {
         return true;
     }
-    if (FSoundOn) {
-        wveInvalidMove->Play();
-    }
+    PlaySound(*wveInvalidMove);
     return false;
 }
 
@@ -324,28 +323,66 @@ int TfrmMain::CellAt(int x, int y) const {
     return CellIndex(x / 27, y / 27);
 }
 
-void TfrmMain::pbGridMouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
-    if (FPressedCell >= 0) {
-        return;
-    }
-    FMouseCell = CellAt(X, Y);
-    if (FMouseCell >= 0 && IsValidClick(FMouseCell)) {
-        FPressedCell = FMouseCell;
-        ToggleMarker(FPressedCell);
+void TfrmMain::PlaySound(TWaveFile& wave) {
+    if (FSoundOn) {
+        // Reported at once; the turn goes on as if the sound had been heard.
+        TApplication::HandleExceptions([&wave] { wave.Play(); });
     }
 }
 
-void TfrmMain::pbGridMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
-    if (FPressedCell == -1) {
-        return;
-    }
-    FMouseCell = CellAt(X, Y);
-    if (FMouseCell == FPressedCell) {
-        CellClicked(FMouseCell);
-    } else {
-        ToggleMarker(FPressedCell);
-    }
+void TfrmMain::RestoreInput() {
     FPressedCell = -1;
+    if (FSelectedCell >= 0 && FBoard.FCells[FSelectedCell] < 0) {
+        FSelectedCell = -1;
+    }
+    ClearBoardImage();
+    for (int cell = 0; cell < FCellCount; ++cell) {
+        if (FBoard.FCells[cell] >= 0) {
+            DrawBall(cell);
+        }
+    }
+    if (FSelectedCell >= 0) {
+        ToggleMarker(FSelectedCell);
+        ComputeDistances(FSelectedCell);
+    }
+    RefreshStatus();
+}
+
+void TfrmMain::HandleClick(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (...) {
+        RestoreInput();
+        throw;
+    }
+}
+
+void TfrmMain::pbGridMouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
+    HandleClick([&] {
+        if (FPressedCell >= 0) {
+            return;
+        }
+        FMouseCell = CellAt(X, Y);
+        if (FMouseCell >= 0 && IsValidClick(FMouseCell)) {
+            FPressedCell = FMouseCell;
+            ToggleMarker(FPressedCell);
+        }
+    });
+}
+
+void TfrmMain::pbGridMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
+    HandleClick([&] {
+        if (FPressedCell == -1) {
+            return;
+        }
+        FMouseCell = CellAt(X, Y);
+        if (FMouseCell == FPressedCell) {
+            CellClicked(FMouseCell);
+        } else {
+            ToggleMarker(FPressedCell);
+        }
+        FPressedCell = -1;
+    });
 }
 
 void TfrmMain::CellClicked(int cell) {
@@ -365,9 +402,7 @@ void TfrmMain::CellClicked(int cell) {
         ThrowBalls(3);
     } else {
         GrowColours();
-        if (FSoundOn) {
-            wveRemovedLine->Play();
-        }
+        PlaySound(*wveRemovedLine);
     }
     RefreshStatus();
     if (FBoard.FFreeCells == 0) {

@@ -123,7 +123,8 @@ void TfrmHighScore::changeEvent(QEvent* event) {
 void TfrmHighScore::FormActivate(QObject*) {
     const auto* main = qobject_cast<const TfrmMain*>(parent());
     if (main && main->FSoundOn) {
-        wveNewHighScore->Play();
+        // Reported here, so that a failed clap never unwinds through the dialog's event code.
+        TApplication::HandleExceptions([this] { wveNewHighScore->Play(); });
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QDate>
 #include <deque>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,14 +32,16 @@ public:
     std::vector<int> pauses;
 };
 
-// Answers Random(n) from a scripted queue; an exhausted queue fails the test through the value -1.
+// Answers Random(n) from a scripted queue. A draw beyond the script fails the test and answers 0,
+// a value the game can use, so that the test goes on to report what else went wrong.
 class ScriptedRandom {
 public:
     explicit ScriptedRandom(std::deque<int> values = {}) : values(std::move(values)) {
         platform::SetRandomHook([this](int n) {
             requests.push_back(n);
             if (this->values.empty()) {
-                return -1;
+                ADD_FAILURE() << "Random(" << n << ") drawn after the script ran out";
+                return 0;
             }
             const int value = this->values.front();
             this->values.pop_front();
@@ -86,7 +89,8 @@ public:
     std::vector<platform::MessageRequest> requests;
 };
 
-// Records every sound request (a copy of its bytes and its flags) and answers with result.
+// Records every sound request (a copy of its bytes and its flags) and answers with result, or
+// with what decide says when it is set.
 class SoundRecorder {
 public:
     struct Request {
@@ -97,7 +101,7 @@ public:
     explicit SoundRecorder(bool result = true) : result(result) {
         platform::SetSoundHook([this](const QByteArray& image, unsigned flags) {
             requests.push_back({image, flags});
-            return this->result;
+            return decide ? decide() : this->result;
         });
     }
     ~SoundRecorder() { platform::SetSoundHook({}); }
@@ -105,6 +109,7 @@ public:
     SoundRecorder& operator=(const SoundRecorder&) = delete;
 
     bool result;
+    std::function<bool()> decide;
     std::vector<Request> requests;
 };
 

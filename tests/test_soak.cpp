@@ -1,6 +1,8 @@
 // Many seeded games, each played to a full board by random legal clicks through the real press
-// and release handlers, with the board invariants checked after every click. The suite plays a
-// few dozen; `make soak` plays ten thousand through TUMBIX_SOAK_GAMES.
+// and release handlers, with the board invariants checked after every click: once with a working
+// sound output, and once with one that refuses a seeded half of the requests. The suite plays a
+// few dozen of the first and a thousand of the second; `make soak` plays ten thousand of each
+// through TUMBIX_SOAK_GAMES.
 
 #include <gmock/gmock.h>
 
@@ -18,12 +20,13 @@ namespace {
 
 // Every level, magic off, rare and frequent, 4 to 7 colours: each of the 36 mixes at least once.
 constexpr int kDefaultGames = 60;
+constexpr int kDefaultFaultGames = 1000;
 
 // The number of games: TUMBIX_SOAK_GAMES when set, 0 when that is no positive number.
-int GamesToPlay() {
+int GamesToPlay(int byDefault) {
     const QByteArray games = qgetenv("TUMBIX_SOAK_GAMES");
     if (games.isEmpty()) {
-        return kDefaultGames;
+        return byDefault;
     }
     bool ok = false;
     const int count = games.toInt(&ok);
@@ -89,14 +92,38 @@ int RunAfterMove(const TfrmMain& frm, int from, int to) {
     return longest;
 }
 
-TEST(Soak, SeededGamesPlayedToAFullBoardKeepTheInvariants) {
-    const int games = GamesToPlay();
+// No press pending, and a frame on the selected ball only, in the board image and on the screen.
+// A frame inverts its whole ring, so the ring's first pixel tells it.
+testing::AssertionResult InputWhole(const Game& g) {
+    const TfrmMain& frm = g.frm;
+    if (frm.FPressedCell != -1) {
+        return testing::AssertionFailure() << "a press left pending on " << frm.FPressedCell;
+    }
+    for (int cell = 0; cell < frm.FCellCount; ++cell) {
+        const QPoint at = frm.CellCoords(cell);
+        const bool framed = frm.FBoardBitmap.pixel(27 * at.x() + 1, 27 * at.y() + 1) == game::kRed;
+        if (framed != (cell == frm.FSelectedCell)) {
+            return testing::AssertionFailure()
+                   << "cell " << cell << (framed ? " framed" : " not framed") << ", selected "
+                   << frm.FSelectedCell;
+        }
+    }
+    if (frm.pbGrid->Snapshot() != frm.FBoardBitmap) {
+        return testing::AssertionFailure() << "the screen does not show the board image";
+    }
+    return testing::AssertionSuccess();
+}
+
+// Plays the games; with failPercent above 0, sound is on and that share of the sound requests
+// fails, by a seeded draw.
+void PlaySoak(int games, int failPercent) {
     ASSERT_GT(games, 0) << "TUMBIX_SOAK_GAMES must be a positive number";
     int totalTurns = 0;
     int longestGame = 0;
     int largestScore = 0;
     int emptiedBoards = 0;
     int grownGames = 0;
+    int totalFailed = 0;
     for (int game = 0; game < games; ++game) {
         const Mix mix = MixOf(game);
         SCOPED_TRACE(testing::Message()
@@ -105,11 +132,18 @@ TEST(Soak, SeededGamesPlayedToAFullBoardKeepTheInvariants) {
         Game g(mix.side, {.colours = mix.colours,
                           .magic = mix.magic,
                           .magicFreq = mix.magicFreq,
-                          .sound = game % 2 == 0});
+                          .sound = failPercent > 0 || game % 2 == 0});
         g.keepScreens = false;
         TfrmMain& frm = g.frm;
         platform::SetRandSeed(static_cast<std::uint32_t>(7919 * game + 1));
         std::mt19937 player(static_cast<std::uint32_t>(game));
+        std::mt19937 faults(static_cast<std::uint32_t>(104729 * game + 3));
+        int failedSounds = 0;
+        g.sounds.decide = [&] {
+            const bool fails = static_cast<int>(faults() % 100) < failPercent;
+            failedSounds += fails;
+            return !fails;
+        };
         const auto pick = [&](const std::vector<int>& from) {
             return from[player() % from.size()];
         };
@@ -136,6 +170,20 @@ TEST(Soak, SeededGamesPlayedToAFullBoardKeepTheInvariants) {
             }
             const int score = frm.FBoard.FScore;
             const int colours = frm.FColours;
+            // Now and then a click on an empty cell with nothing selected: the invalid-move sound.
+            if (failPercent > 0 && player() % 4 == 0) {
+                std::vector<int> empty;
+                for (int cell = 0; cell < frm.FCellCount; ++cell) {
+                    if (frm.FBoard.FCells[cell] == kEmpty) {
+                        empty.push_back(cell);
+                    }
+                }
+                const int refused = pick(empty);
+                g.Click(refused);
+                ASSERT_EQ(frm.FBoard.FCells[refused], kEmpty);
+                ASSERT_EQ(frm.FSelectedCell, -1);
+                ASSERT_TRUE(InputWhole(g));
+            }
 
             // Mostly the move of a few random balls that makes the longest run, so that lines,
             // magic runs and new colours come up; otherwise any ball to any target it reaches.
@@ -159,6 +207,7 @@ TEST(Soak, SeededGamesPlayedToAFullBoardKeepTheInvariants) {
             g.Click(ball);
             ASSERT_EQ(frm.FSelectedCell, ball);
             ASSERT_TRUE(g.Invariants());
+            ASSERT_TRUE(InputWhole(g));
             ASSERT_EQ(frm.FDistance, reference::Distances(frm.FBoard.FCells, frm.FCols, ball));
             std::vector<int> targets;
             for (int cell = 0; cell < frm.FCellCount; ++cell) {
@@ -176,14 +225,24 @@ TEST(Soak, SeededGamesPlayedToAFullBoardKeepTheInvariants) {
 
             ASSERT_TRUE(g.Invariants());
             ASSERT_EQ(frm.FSelectedCell, -1);
-            ASSERT_EQ(frm.FPressedCell, -1);
+            ASSERT_TRUE(InputWhole(g));
             ASSERT_GE(frm.FBoard.FScore, score);
             ASSERT_GE(frm.FColours, colours);
             ASSERT_LE(frm.FColours, 7);
         }
-        // A full board is ranked once, at the end of the turn that filled it.
-        EXPECT_EQ(g.messages.requests.size(), frm.FBoard.FFreeCells == 0 ? 1u : 0u);
+        // A full board is ranked once, at the end of the turn that filled it (the closing verse);
+        // each failed sound is reported once.
+        const auto boxes = [&](platform::TMsgDlgType type) {
+            return std::count_if(
+                g.messages.requests.begin(), g.messages.requests.end(),
+                [type](const platform::MessageRequest& box) { return box.type == type; });
+        };
+        EXPECT_EQ(boxes(platform::TMsgDlgType::mtInformation), frm.FBoard.FFreeCells == 0 ? 1 : 0);
+        EXPECT_EQ(boxes(platform::TMsgDlgType::mtError), failedSounds);
+        EXPECT_EQ(g.messages.requests.size(),
+                  std::size_t(boxes(platform::TMsgDlgType::mtInformation) + failedSounds));
         EXPECT_TRUE(g.sounds.requests.empty() || frm.FSoundOn);
+        totalFailed += failedSounds;
         totalTurns += turns;
         longestGame = std::max(longestGame, turns);
         grownGames += frm.FColours > mix.colours;
@@ -191,9 +250,21 @@ TEST(Soak, SeededGamesPlayedToAFullBoardKeepTheInvariants) {
     }
     std::printf(
         "[   soak   ] %d games, %d turns (longest game %d), largest score %d, %d with more "
-        "colours, %d boards emptied\n",
-        games, totalTurns, longestGame, largestScore, grownGames, emptiedBoards);
+        "colours, %d boards emptied, %d failed sounds\n",
+        games, totalTurns, longestGame, largestScore, grownGames, emptiedBoards, totalFailed);
     EXPECT_GT(totalTurns, games);
+    if (failPercent > 0) {
+        EXPECT_GT(totalFailed, games);
+    }
+}
+
+TEST(Soak, SeededGamesPlayedToAFullBoardKeepTheInvariants) {
+    PlaySoak(GamesToPlay(kDefaultGames), 0);
+}
+
+// Half the sounds fail: after each click the turn must be whole all the same.
+TEST(Soak, SeededGamesWithFailingSoundsKeepTheInvariants) {
+    PlaySoak(GamesToPlay(kDefaultFaultGames), 50);
 }
 
 }  // namespace

@@ -153,14 +153,15 @@ INSTANTIATE_TEST_SUITE_P(Intervals, RzLabelBlink,
                                     std::to_string(info.param.intervalOff);
                          });
 
-TEST(RzLabel, BlinksEveryTwoHundredMillisecondsInTheButtonFaceByDefault) {
+TEST(RzLabel, BlinksEveryTwoHundredMillisecondsInTheFormsColourByDefault) {
     TRzLabel label("0");
     EXPECT_FALSE(label.Blinking());
     EXPECT_EQ(label.BlinkIntervalOn(), 200);
     EXPECT_EQ(label.BlinkIntervalOff(), 200);
-    EXPECT_EQ(label.BlinkColor(), label.palette().color(QPalette::Button));
+    EXPECT_EQ(label.BlinkColor(), label.palette().color(QPalette::Window));
     QPalette pal = label.palette();
-    pal.setColor(QPalette::Button, Qt::cyan);
+    pal.setColor(QPalette::Window, Qt::cyan);
+    pal.setColor(QPalette::Button, Qt::magenta);
     label.setPalette(pal);
     EXPECT_EQ(label.BlinkColor(), QColor(Qt::cyan));
     EXPECT_EQ(label.TextStyle(), TRzLabel::TTextStyle::Normal);

@@ -557,7 +557,15 @@ TEST(MainWindowCommands, ExitMidGameAsksNothingAndTheWindowWritesTablesAndOption
 TEST(MainWindowBlink, ALargeGainBlinksEveryTwoHundredMillisecondsUntilTimer1EndsItOnce) {
     Game g;
     TfrmMain& frm = g.frm;
-    const QColor face = frm.palette().color(QPalette::Window);
+    // A palette whose buttons differ from the window: the text must vanish into what the window
+    // paints behind it, read from the window's own picture beside the board.
+    QPalette palette = frm.palette();
+    palette.setColor(QPalette::Window, QColor(200, 220, 240));
+    palette.setColor(QPalette::Button, QColor(40, 160, 40));
+    frm.setPalette(palette);
+    const QColor face = frm.grab().toImage().pixelColor(
+        frm.centralWidget()->mapTo(&frm, QPoint(3, frm.pbGrid->y() + 100)));
+    ASSERT_EQ(face, QColor(200, 220, 240));
     ASSERT_NE(face, kMaroon);
     g.Place({
         "000.00",

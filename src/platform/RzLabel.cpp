@@ -51,7 +51,8 @@ void TRzLabel::SetBlinking(bool blinking) {
 }
 
 QColor TRzLabel::BlinkColor() const {
-    return FBlinkColor.value_or(palette().color(QPalette::Button));
+    // The button face is the colour forms stand on, which Qt paints with the Window role.
+    return FBlinkColor.value_or(palette().color(QPalette::Window));
 }
 
 void TRzLabel::SetBlinkColor(const QColor& color) {

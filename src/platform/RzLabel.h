@@ -31,7 +31,8 @@ public:
 
     bool Blinking() const { return FBlinking; }
     void SetBlinking(bool blinking);
-    // Defaults to the button face of the palette, the colour the forms stand on.
+    // Defaults to the colour the form behind the label is painted with (the palette's Window),
+    // so that the text vanishes in the blink phase whatever the palette.
     QColor BlinkColor() const;
     void SetBlinkColor(const QColor& color);
     int BlinkIntervalOn() const { return FBlinkIntervalOn; }

@@ -7,6 +7,9 @@
 
 #include "platform/Application.h"
 #include "platform/DesktopSignals.h"
+#include "platform/RegIniFile.h"
+#include "platform/Screen.h"
+#include "platform/SingleInstance.h"
 #include "uAbout.h"
 #include "uMain.h"
 #include "uNewHighScore.h"
@@ -35,6 +38,14 @@ private:
 }  // namespace
 
 int main() {
+    // A second start brings the running game to the front instead of playing beside it (and
+    // writing over its tables at exit). It ends before it opens a window.
+    platform::SingleInstance instance(TRegIniFile::FileName());
+    if (!instance.IsFirst()) {
+        instance.AskFirst();
+        return 0;
+    }
+
     TApplication app;
     TApplication::setApplicationName(QStringLiteral("Tumbix!"));
     TApplication::setApplicationVersion(QStringLiteral("1.2.0.0"));
@@ -57,6 +68,7 @@ int main() {
     });
     // A logout, kill or Ctrl+C ends the program as Exit does, saving the tables and options.
     const platform::DesktopSignals desktopSignals(frmMain);
+    instance.OnRequest([&frmMain] { platform::BringToFront(frmMain); });
 
     frmMain.show();
     return TApplication::exec();

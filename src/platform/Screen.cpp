@@ -1,5 +1,6 @@
 #include "platform/Screen.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -11,6 +12,17 @@ void CentreOnScreen(QWidget& window) {
         const QRect frame = window.frameGeometry();
         window.move(screen->availableGeometry().center() -
                     QPoint(frame.width() / 2, frame.height() / 2));
+    }
+}
+
+void BringToFront(QWidget& window) {
+    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    window.show();
+    window.raise();
+    window.activateWindow();
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        modal->raise();
+        modal->activateWindow();
     }
 }
 

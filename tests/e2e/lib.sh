@@ -191,6 +191,21 @@ click_cell() {
     click 1
 }
 
+# write_kept_tables: a settings file with tables of its own ("Kept 1" to "Kept 30") and the marker
+# of the one-time wipe, so that nothing is at a default.
+write_kept_tables() {
+  rm -rf "$(dirname "$settings")"
+  mkdir -p "$(dirname "$settings")"
+  {
+    printf '[Options]\nEnableSound=1\nEnableMagic=0\nMagicFreq=0\nNumbColours=7\n\n'
+    local n
+    for n in $(seq 1 30); do
+      printf '[Player%d]\nPlayerName=Kept %d\nWhen=%d-Mar-2004\nScore=%d\n\n' "$n" "$n" "$n" $((500 - n))
+    done
+    printf '[RegCleared]\nDefault=\n'
+  } >"$settings"
+}
+
 # setting SECTION KEY: the value in the settings file, as the program stored it.
 setting() { python3 "$here/settings.py" get "$settings" "$1" "$2"; }
 

@@ -10,26 +10,12 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_init "${BASH_SOURCE[0]}" "$@"
 
-# Tables of their own, and the marker of the one-time wipe, so that nothing is at a default.
-prepare_settings() {
-  rm -rf "$(dirname "$settings")"
-  mkdir -p "$(dirname "$settings")"
-  {
-    printf '[Options]\nEnableSound=1\nEnableMagic=0\nMagicFreq=0\nNumbColours=7\n\n'
-    local n
-    for n in $(seq 1 30); do
-      printf '[Player%d]\nPlayerName=Kept %d\nWhen=%d-Mar-2004\nScore=%d\n\n' "$n" "$n" "$n" $((500 - n))
-    done
-    printf '[RegCleared]\nDefault=\n'
-  } >"$settings"
-}
-
 game_started() { read_board new-game 9 && [ "$(balls)" -eq 5 ] && [ "$strip" -eq 3 ]; }
 ball_moved() { read_board moved 9 && [ "$(balls)" -ne 5 ]; }
 
 # The session before the end: sound off and six colours confirmed in Options, a game, one move.
 play_a_little() {
-  prepare_settings
+  write_kept_tables
   start_app
   xdotool mousemove 0 0
   open_dialog "Options" alt+g o

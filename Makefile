@@ -8,28 +8,43 @@ CMAKE_GEN  := -G "Unix Makefiles"
 
 .PHONY: run test build build-asan build-fuzz fuzz deps bench assets package clean
 
+# Warnings are errors in `make test` only, our CI: `make run` and `make package` build with
+# whatever newer compiler a user has, which may warn about something new. WERROR=ON or OFF sets it
+# for the trees a command builds; left empty, a tree keeps the setting it was last built with, so
+# the benchmarks after `make test` need no rebuild. Switching a tree's setting rebuilds it.
+WERROR ?=
+werror_flag = $(if $(WERROR),-DTUMBIX_WERROR=$(WERROR))
+configure_release = cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release $(werror_flag)
+
 deps:
 	@scripts/install-deps
 
 build: deps
-	cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release
+	$(configure_release)
 	cmake --build $(BUILD) -j $(JOBS)
 
 build-asan: deps
-	cmake -S . -B $(ASAN_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DTUMBIX_SANITIZE=ON
+	cmake -S . -B $(ASAN_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DTUMBIX_SANITIZE=ON \
+		$(werror_flag)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 
 # The libFuzzer targets (fuzz/), built with clang, AddressSanitizer and UndefinedBehaviorSanitizer.
 build-fuzz: deps
 	cmake -S . -B $(FUZZ_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-		-DCMAKE_CXX_COMPILER=clang++ -DTUMBIX_FUZZ=ON
+		-DCMAKE_CXX_COMPILER=clang++ -DTUMBIX_FUZZ=ON $(werror_flag)
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers
 
-run: build
+# Builds only the program and its audio module: a user needs no tests, and after `make test`
+# these are all that is rebuilt without warnings as errors.
+run: WERROR = OFF
+run: deps
+	$(configure_release)
+	cmake --build $(BUILD) -j $(JOBS) --target tumbix
 	$(BUILD)/tumbix
 
 # The whole suite, then the same suite built with AddressSanitizer and UndefinedBehaviorSanitizer,
 # then each fuzz target's past findings and a short fuzzing run of each.
+test: WERROR = ON
 test: build build-asan build-fuzz
 	cd $(BUILD) && ctest --output-on-failure
 	cd $(ASAN_BUILD) && ctest --output-on-failure
@@ -37,7 +52,7 @@ test: build build-asan build-fuzz
 
 # Fuzzes each target for FUZZ_SECONDS; failing inputs are kept in $(FUZZ_BUILD)/fuzz/artifacts/.
 fuzz: build-fuzz
-	status=0; for target in fuzz_wave fuzz_form_reader fuzz_settings; do \
+	status=0; for target in fuzz_wave fuzz_form_reader fuzz_ini_reader fuzz_settings; do \
 		fuzz/run-fuzzer $(FUZZ_BUILD)/fuzz/$$target $(FUZZ_SECONDS) || status=1; \
 	done; exit $$status
 
@@ -58,6 +73,7 @@ soak: build
 	bench/soak.sh $(BUILD)
 
 # The Debian package of the Release build, made by CPack: $(BUILD)/tumbix_<version>_<arch>.deb
+package: WERROR = OFF
 package: build
 	cmake --build $(BUILD) --target package
 

@@ -48,7 +48,7 @@ int main() {
 
     TApplication app;
     TApplication::setApplicationName(QStringLiteral("Tumbix!"));
-    TApplication::setApplicationVersion(QStringLiteral("1.2.0.0"));
+    TApplication::setApplicationVersion(QStringLiteral(TUMBIX_VERSION));
     TApplication::setOrganizationName(QStringLiteral("Zendrel"));
     TApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/MAINICON.png")));
 

@@ -26,6 +26,17 @@ QPointF ImageStart(const QPointF& origin) {
     return {qreal(Ceil(origin.x())), qreal(Ceil(origin.y()))};
 }
 
+// Writes each of the pixels K times in a row. The common factors get a loop of their own, which
+// the compiler unrolls: this runs for every pixel row of every repaint.
+template <int K>
+void Widen(const QRgb* from, int count, QRgb* to) {
+    for (int x = 0; x < count; ++x) {
+        for (int i = 0; i < K; ++i) {
+            *to++ = from[x];
+        }
+    }
+}
+
 // Draws the image from the first whole device pixel of the painter's area, k x k device pixels
 // for each of its pixels, where the exposed region needs it; with a valid colour the rest of the
 // region is filled with it.
@@ -64,8 +75,44 @@ void DrawSharp(QPainter& painter, const QRegion& exposed, const QImage& image,
     if (pixels.isEmpty()) {
         return;
     }
-    painter.setWorldTransform(toDevice * device.inverted());
-    painter.drawImage(pixels, image, pixels);
+    if (k == 1 || image.depth() != 32) {
+        painter.setWorldTransform(toDevice * device.inverted());
+        painter.drawImage(pixels, image, pixels);
+        return;
+    }
+    // Qt's own enlarging costs several times a plain copy per device pixel. Here each band of
+    // image rows is enlarged into a small image, a pixel row once and then copied k - 1 times,
+    // and copied to the device one to one: a step of a ball at 300 % costs less than twice what
+    // it costs at 100 %.
+    painter.setWorldTransform(QTransform::fromTranslate(start.x(), start.y()) * device.inverted());
+    constexpr int kBandRows = 32;
+    QImage band(pixels.width() * k, std::min(kBandRows, pixels.height()) * k, image.format());
+    for (int top = pixels.top(); top <= pixels.bottom(); top += kBandRows) {
+        const int rows = std::min(kBandRows, pixels.bottom() + 1 - top);
+        for (int row = 0; row < rows; ++row) {
+            const auto* from =
+                reinterpret_cast<const QRgb*>(image.constScanLine(top + row)) + pixels.left();
+            auto* to = reinterpret_cast<QRgb*>(band.scanLine(row * k));
+            switch (k) {
+                case 2:
+                    Widen<2>(from, pixels.width(), to);
+                    break;
+                case 3:
+                    Widen<3>(from, pixels.width(), to);
+                    break;
+                default:
+                    for (int x = 0; x < pixels.width(); ++x) {
+                        to = std::fill_n(to, k, from[x]);
+                    }
+            }
+            for (int copy = 1; copy < k; ++copy) {
+                std::memcpy(band.scanLine(row * k + copy), band.constScanLine(row * k),
+                            band.width() * sizeof(QRgb));
+            }
+        }
+        painter.drawImage(QPoint(pixels.left() * k, top * k), band,
+                          QRect(0, 0, band.width(), rows * k));
+    }
 }
 
 // Qt hands a widget the point of a mouse event rounded to whole logical pixels, which at a

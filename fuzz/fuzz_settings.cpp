@@ -1,13 +1,17 @@
 // Start-up and shutdown of the main window on a settings file of arbitrary bytes: the loads, then
-// the saves, then the loads again. A damaged file may raise the store's error and nothing else;
-// what a save reports as saved must read back unchanged, and every other value of the file must
-// stay as the store sees it.
+// the saves, then the loads again. The loads read every value they can and report each one they
+// cannot (a value that is not text) as it reads as its default; the wipe is the only step that may
+// raise the store's error. What a save reports as saved reads back unchanged, and every other
+// value and section of the file stays exactly as it stood. A file that Qt's INI reader reads
+// without decoding serialized objects reads as Qt's reader reads it.
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QMetaType>
+#include <QSet>
 #include <QSettings>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <array>
@@ -17,15 +21,27 @@
 
 #include "PlayChecks.h"
 #include "platform/Application.h"
+#include "platform/IniReader.h"
 #include "platform/MessageDlg.h"
 #include "platform/RegIniFile.h"
 #include "uMain.h"
 
 using fuzz::Require;
+using platform::TIniContents;
+using platform::TIniKind;
 
 namespace {
 
 const QString kCleared = QStringLiteral("RegCleared");
+const QString kOptions = QStringLiteral("Options");
+const QStringList kEntryNames = {QStringLiteral("PlayerName"), QStringLiteral("Score"),
+                                 QStringLiteral("When")};
+const QStringList kOptionNames = {QStringLiteral("EnableSound"), QStringLiteral("EnableMagic"),
+                                  QStringLiteral("MagicFreq"), QStringLiteral("NumbColours")};
+
+QString PlayerSection(int n) {
+    return QStringLiteral("Player%1").arg(n);
+}
 
 bool SameEntry(const TBestplayer& a, const TBestplayer& b) {
     return a.PlayerName == b.PlayerName && a.When == b.When && a.Score == b.Score;
@@ -59,53 +75,51 @@ void ResetRecords(TfrmMain& window) {
     window.FNumColours = 7;
 }
 
-bool AllDefault(const TfrmMain& window) {
-    return std::all_of(window.FBest.begin(), window.FBest.end(),
-                       [](const TBestplayer& entry) { return SameEntry(entry, kDefaultPlayer); });
+// Runs the read; on the store's error, counts the message it must have shown and gives the
+// default.
+template <typename Value, typename Reading>
+Value ReadOrDefault(const Reading& reading, const Value& def, QStringList& messages) {
+    try {
+        return reading();
+    } catch (const ERegistryException& error) {
+        messages += error.Message();
+        return def;
+    }
 }
 
-// What Qt's INI reader makes of the file.
-QSettings::SettingsMap FileValues(const QString& path) {
-    const QSettings file(path, QSettings::IniFormat);
-    QSettings::SettingsMap values;
-    for (const QString& key : file.allKeys()) {
-        values.insert(key, file.value(key));
-    }
-    return values;
-}
-
-// The keys that the store's operations may change: the tables' sections (erased whole by the
-// wipe), the four options and the marker. (No regular expression: keys may hold lone surrogates,
-// which a regular expression refuses to look at.)
-bool ChangedByTheStore(const QString& key) {
-    static const QStringList kOwn = {
-        QStringLiteral("Options/EnableSound"), QStringLiteral("Options/EnableMagic"),
-        QStringLiteral("Options/MagicFreq"), QStringLiteral("Options/NumbColours"),
-        QStringLiteral("RegCleared/Default")};
-    if (kOwn.contains(key)) {
-        return true;
-    }
-    const QString section = key.section(u'/', 0, 0);
+// What the loads must read from the store as it is now, each value on its own, in the order of the
+// reads, and the message of each value that cannot be read.
+Records Expected(QStringList& messages) {
+    const TRegIniFile reg;
+    Records expected;
     for (int n = 1; n <= 30; ++n) {
-        if (section == QStringLiteral("Player%1").arg(n)) {
-            return true;
-        }
+        const QString section = PlayerSection(n);
+        TBestplayer& entry = expected.best[n - 1];
+        entry.PlayerName = ReadOrDefault(
+            [&] { return reg.ReadString(section, kEntryNames[0], kDefaultPlayer.PlayerName); },
+            kDefaultPlayer.PlayerName, messages);
+        entry.Score = ReadOrDefault(
+            [&] { return reg.ReadInteger(section, kEntryNames[1], kDefaultPlayer.Score); },
+            kDefaultPlayer.Score, messages);
+        entry.When = ReadOrDefault(
+            [&] { return reg.ReadString(section, kEntryNames[2], kDefaultPlayer.When); },
+            kDefaultPlayer.When, messages);
     }
-    return false;
+    expected.soundOn = ReadOrDefault([&] { return reg.ReadBool(kOptions, kOptionNames[0], true); },
+                                     true, messages);
+    expected.magicOn = ReadOrDefault([&] { return reg.ReadBool(kOptions, kOptionNames[1], false); },
+                                     false, messages);
+    expected.magicFreq =
+        ReadOrDefault([&] { return reg.ReadInteger(kOptions, kOptionNames[2], 0); }, 0, messages);
+    expected.numColours = std::clamp(
+        ReadOrDefault([&] { return reg.ReadInteger(kOptions, kOptionNames[3], 7); }, 7, messages),
+        4, 7);
+    return expected;
 }
 
-// The same as the store sees it: the same text, or no text at all (a list, bytes, a number...),
-// which reads as the error of a wrong type either way.
-bool SameForTheStore(const QVariant& a, const QVariant& b) {
-    const bool text = a.typeId() == QMetaType::QString;
-    return text == (b.typeId() == QMetaType::QString) && (!text || a == b);
-}
-
-// Qt lists a key with an empty part (a value without a name, two separators in a row) as it stands
-// in the file, but looks keys up only in their normal form, without empty parts: such an entry has
-// no value anyone can read, and a save may drop it or write it in its normal form.
-QString NormalForm(const QString& key) {
-    return key.split(u'/', Qt::SkipEmptyParts).join(u'/');
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // The key with every code unit outside printable ASCII as \uXXXX, for a report.
@@ -119,34 +133,89 @@ QString Described(const QString& key) {
     return text;
 }
 
-// Every readable value of the file that the store has no business with is as it was, and no other
-// readable value is added.
-void RequireOthersKept(const QSettings::SettingsMap& before, const QSettings::SettingsMap& after) {
-    QStringList unreadable;
-    for (auto value = before.cbegin(); value != before.cend(); ++value) {
-        if (NormalForm(value.key()) != value.key()) {
-            unreadable += NormalForm(value.key());
-        } else if (!ChangedByTheStore(value.key())) {
-            Require(
-                after.contains(value.key()) && SameForTheStore(after.value(value.key()), *value),
-                "a save keeps the values it does not change", Described(value.key()));
+// Whether Qt's reader would decode a value of the file as a serialized object: an "@Variant(...)"
+// or "@DateTime(...)" value, or one that may be the item of a list (an '@' or an escape that may
+// make one). Such a value may reserve what it claims, gigabytes from a few bytes.
+bool QtWouldDecode(const TIniContents& ours) {
+    return std::any_of(ours.Values.cbegin(), ours.Values.cend(), [](const platform::TIniValue& v) {
+        return (v.Kind == TIniKind::Object &&
+                (v.Text.startsWith(u"@Variant(") || v.Text.startsWith(u"@DateTime("))) ||
+               (v.Kind == TIniKind::List && (v.Raw.contains('@') || v.Raw.contains('\\')));
+    });
+}
+
+// Qt's INI reader finds the same keys as ours; where Qt can look a key up (it looks keys up only
+// in their normal form, without empty parts), ours reads text exactly where Qt reads text, and the
+// same text.
+void RequireReadAsQtReadsIt(const QString& path, const TIniContents& ours) {
+    const QSettings qt(path, QSettings::IniFormat);
+    QStringList keys = qt.allKeys();
+    keys.sort();
+    Require(keys == ours.Values.keys(), "the keys Qt's reader finds");
+    for (const QString& key : keys) {
+        if (key.isEmpty() || key.split(u'/', Qt::SkipEmptyParts).join(u'/') != key) {
+            continue;
         }
-    }
-    for (auto value = after.cbegin(); value != after.cend(); ++value) {
-        Require(NormalForm(value.key()) != value.key() || ChangedByTheStore(value.key()) ||
-                    before.contains(value.key()) || unreadable.contains(value.key()),
-                "a save adds only the store's values", Described(value.key()));
+        const platform::TIniValue& value = ours.Values[key];
+        const QVariant read = qt.value(key);
+        const bool text = read.typeId() == QMetaType::QString;
+        Require(text == (value.Kind == TIniKind::Text) && (!text || read.toString() == value.Text),
+                "a value read as Qt's reader reads it", Described(key));
     }
 }
 
-// Runs the step; false when it raised the store's error, the only error a damaged file may cause.
-template <typename Step>
-bool Done(Step step) {
-    try {
-        step();
+// Whether the store writes the key at shutdown: the entries' values, the options and, where it
+// was missing, the marker's default value.
+bool WrittenByTheStore(const QString& key, bool marked) {
+    if (!marked && key == kCleared + QStringLiteral("/Default")) {
         return true;
-    } catch (const ERegistryException&) {
-        return false;
+    }
+    const qsizetype slash = key.indexOf(u'/');
+    const QString section = key.first(std::max<qsizetype>(slash, 0));
+    const QString name = key.sliced(slash + 1);
+    if (section == kOptions) {
+        return kOptionNames.contains(name);
+    }
+    for (int n = 1; n <= 30; ++n) {
+        if (section == PlayerSection(n)) {
+            return kEntryNames.contains(name);
+        }
+    }
+    return false;
+}
+
+// Whether the one-time wipe erases it: a section of the tables, or what lies below one.
+bool ErasedByTheWipe(const QString& path) {
+    for (int n = 1; n <= 30; ++n) {
+        const QString section = PlayerSection(n);
+        if (path.startsWith(section) &&
+            (path.size() == section.size() || path[section.size()] == u'/')) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Every value and section of the file that the store has no business with stands as it stood,
+// with its raw text, and the store adds nothing but its own values.
+void RequireOthersKept(const TIniContents& before, const TIniContents& after, bool marked) {
+    for (auto value = before.Values.cbegin(); value != before.Values.cend(); ++value) {
+        if (WrittenByTheStore(value.key(), marked) || (!marked && ErasedByTheWipe(value.key()))) {
+            continue;
+        }
+        const auto kept = after.Values.constFind(value.key());
+        Require(kept != after.Values.cend() && *kept == *value,
+                "a save keeps the values it does not change", Described(value.key()));
+    }
+    for (auto value = after.Values.cbegin(); value != after.Values.cend(); ++value) {
+        Require(WrittenByTheStore(value.key(), marked) || before.Values.contains(value.key()),
+                "a save adds only the store's values", Described(value.key()));
+    }
+    for (const QString& section : before.Sections) {
+        Require((!marked && ErasedByTheWipe(section)) || after.Sections.contains(section) ||
+                    std::any_of(after.Values.keyBegin(), after.Values.keyEnd(),
+                                [&](const QString& key) { return key.startsWith(section + u'/'); }),
+                "a save keeps the sections", Described(section));
     }
 }
 
@@ -156,8 +225,10 @@ struct Fixture {
     Fixture() {
         Require(directory.isValid(), "a temporary directory");
         platform::SetSettingsLocation(Home());
-        platform::SetMessageHook(
-            [](const platform::MessageRequest&) { return int(platform::mrOk); });
+        platform::SetMessageHook([this](const platform::MessageRequest& request) {
+            messages += request.text;
+            return int(platform::mrOk);
+        });
         window = std::make_unique<TfrmMain>();
     }
     ~Fixture() { platform::SetSettingsLocation(Home()); }
@@ -167,6 +238,7 @@ struct Fixture {
     QTemporaryDir directory;
     TApplication application;
     std::unique_ptr<TfrmMain> window;
+    QStringList messages;  // the texts of the message boxes shown
     qint64 runs = 0;
 };
 
@@ -176,8 +248,7 @@ Fixture& TheFixture() {
     return fixture;
 }
 
-// Each input gets a file of its own: Qt keeps every settings file it has read in memory, and a
-// file rewritten in place within one tick of the clock might not be read again.
+// Each input gets a file of its own, in a directory removed afterwards.
 class InputSettings {
 public:
     InputSettings(Fixture& fixture, QByteArrayView bytes)
@@ -205,6 +276,17 @@ private:
     const QString FHome;
 };
 
+// Runs the step; false when it raised the store's error.
+template <typename Step>
+bool Done(Step step) {
+    try {
+        step();
+        return true;
+    } catch (const ERegistryException&) {
+        return false;
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -217,37 +299,48 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Fixture& fixture = TheFixture();
-    const InputSettings settings(fixture, QByteArrayView(data, qsizetype(size)));
+    const QByteArrayView bytes(data, qsizetype(size));
+    const InputSettings settings(fixture, bytes);
     TfrmMain& window = *fixture.window;
     ResetRecords(window);
-    const QSettings::SettingsMap stored = FileValues(settings.FilePath());
+    const TIniContents stored = platform::ReadIni(bytes);
+    if (!QtWouldDecode(stored)) {
+        RequireReadAsQtReadsIt(settings.FilePath(), stored);
+    }
 
-    // Start-up: an error skips the loads after it.
+    // Start-up: a failed wipe skips the loads; the loads never fail.
     const bool marked = TRegIniFile().KeyExists(kCleared);
-    const bool cleared = Done([&] { window.ClearOldRecords(); });
-    if (cleared) {
-        Require(TRegIniFile().KeyExists(kCleared), "the wipe leaves its marker");
-    }
-    const bool recordsLoaded = cleared && Done([&] { window.LoadRecords(); });
-    if (recordsLoaded && !marked) {
-        Require(AllDefault(window), "tables read after the wipe are the defaults");
-    }
-    if (recordsLoaded && Done([&] { window.LoadOptions(); })) {
-        Require(window.FNumColours >= 4 && window.FNumColours <= 7, "4 to 7 colours");
-    }
-
-    // Shutdown, then the next start: what was saved reads back unchanged.
-    const Records saved = Loaded(window);
-    if (!Done([&] { window.SaveRecords(); }) || !Done([&] { window.SaveOptions(); })) {
+    if (!Done([&] { window.ClearOldRecords(); })) {
         return 0;
     }
-    RequireOthersKept(stored, FileValues(settings.FilePath()));
-    ResetRecords(window);
+    Require(TRegIniFile().KeyExists(kCleared), "the wipe leaves its marker");
+    QStringList expectedMessages;
+    const Records expected = Expected(expectedMessages);
+    if (!marked) {
+        Require(std::all_of(expected.best.begin(), expected.best.end(),
+                            [](const TBestplayer& e) { return SameEntry(e, kDefaultPlayer); }),
+                "tables read after the wipe are the defaults");
+    }
+    fixture.messages.clear();
     Require(Done([&] {
                 window.LoadRecords();
                 window.LoadOptions();
             }),
-            "saved values read back without error");
+            "the loads go on past every value they cannot read");
+    Require(Loaded(window) == expected, "every value read on its own, or its default");
+    Require(fixture.messages == expectedMessages, "one message for each value that is not text");
+
+    // Shutdown, then the next start: what was saved reads back unchanged, without a message.
+    const Records saved = Loaded(window);
+    if (!Done([&] { window.SaveRecords(); }) || !Done([&] { window.SaveOptions(); })) {
+        return 0;
+    }
+    RequireOthersKept(stored, platform::ReadIni(FileBytes(settings.FilePath())), marked);
+    ResetRecords(window);
+    fixture.messages.clear();
+    window.LoadRecords();
+    window.LoadOptions();
+    Require(fixture.messages.isEmpty(), "saved values read back without a message");
     Require(Loaded(window) == saved, "saved values read back unchanged");
     return 0;
 }

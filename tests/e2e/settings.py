@@ -7,8 +7,13 @@ Values are UTF-8; one in double quotes, and backslash escapes, are read as Qt wr
     settings.py dump FILE
         Prints every value as "Section/key=value", sorted, one per line, and every section that
         holds no value as "[Section]": the content of the file without its layout.
+    settings.py replace FILE OUT LINE NEW
+        Writes FILE to OUT with its one line LINE replaced by NEW, both given as bytes with
+        Python's escapes (\\x00 for a NUL byte, \\\\ for a backslash). Exits 1 when FILE does
+        not hold LINE exactly once.
 """
 
+import codecs
 import sys
 
 ESCAPES = {"n": "\n", "r": "\r", "t": "\t", "a": "\a", "b": "\b", "f": "\f", "v": "\v",
@@ -75,6 +80,17 @@ def main(argv):
             if not values:
                 lines.append(f"[{section}]")
         print("\n".join(sorted(lines)))
+        return 0
+    if len(argv) == 6 and argv[1] == "replace":
+        with open(argv[2], "rb") as f:
+            lines = f.read().split(b"\n")
+        line, new = (codecs.escape_decode(arg.encode())[0] for arg in argv[4:6])
+        if lines.count(line) != 1:
+            print(f"{argv[2]} holds {argv[4]!r} {lines.count(line)} times", file=sys.stderr)
+            return 1
+        lines[lines.index(line)] = new
+        with open(argv[3], "wb") as f:
+            f.write(b"\n".join(lines))
         return 0
     print(__doc__, file=sys.stderr)
     return 2

@@ -1,28 +1,31 @@
 #!/usr/bin/env bash
-# Usage: test_package.sh PATH/TO/CPackConfig.cmake VERSION
+# Usage: test_package.sh PATH/TO/CPackConfig.cmake VERSION shipped|unshipped
 # Makes the Debian package of a built tree with CPack in a temporary folder, unpacks it into a
-# temporary root and checks it as a user's system would see it: its control fields, that it
-# depends on the package of every library the program links, exactly the expected files, a valid
-# desktop entry, icons of the right pixel sizes, valid AppStream metadata. Then it starts the
-# unpacked program the way the desktop entry says, on a private X display and sound server, makes
-# it play a sound, which must come through the audio module it was packed with, and ends it with
-# Alt+X. Every wait is bounded.
+# temporary root and checks it as a user's system would see it: its control fields, no maintainer
+# scripts, that it depends on the package of every library the program links, exactly the
+# expected files, the changelog and copyright file, a manual page that renders cleanly, a valid
+# desktop entry, icons of the right pixel sizes, valid AppStream metadata. The package of a
+# shipped (hardened Release) build must also pass lintian, and its program and module must carry
+# the hardening that readelf can see. Then it starts the unpacked program the way the desktop entry
+# says, on a private X display and sound server, makes it play a sound, which must come through
+# the audio module it was packed with, and ends it with Alt+X. Every wait is bounded.
 set -euo pipefail
 
-if [ $# -ne 2 ] || [ ! -f "$1" ]; then
-  echo "usage: $(basename "$0") PATH/TO/CPackConfig.cmake VERSION" >&2
+if [ $# -ne 3 ] || [ ! -f "$1" ] || { [ "$3" != shipped ] && [ "$3" != unshipped ]; }; then
+  echo "usage: $(basename "$0") PATH/TO/CPackConfig.cmake VERSION shipped|unshipped" >&2
   exit 2
 fi
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 root_of_source=$(cd "$here/../.." && pwd)
 config=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 version=$2
+build_kind=$3
 
 # The program needs a display and a sound server: the whole test runs again inside its own.
 if [ -z "${TUMBIX_PACKAGE_INSIDE:-}" ]; then
   export TUMBIX_PACKAGE_INSIDE=1
   exec "$root_of_source/scripts/with-display" "$root_of_source/scripts/with-sound-server" "$0" \
-    "$config" "$version"
+    "$config" "$version" "$build_kind"
 fi
 
 app_id=com.zendrel.Tumbix
@@ -31,6 +34,7 @@ icon_sizes=(16 32 48 64 128 256)
 work=$(mktemp -d "${TMPDIR:-/tmp}/tumbix-package.XXXXXX")
 app_pid=
 
+lintian_dir=
 # shellcheck disable=SC2317  # runs from the trap
 cleanup() {
   if [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; then
@@ -38,6 +42,7 @@ cleanup() {
     wait "$app_pid" 2>/dev/null || true
   fi
   rm -rf "$work"
+  [ -z "$lintian_dir" ] || rm -rf "$lintian_dir"
 }
 trap cleanup EXIT
 
@@ -74,10 +79,15 @@ fi
 depends=$(field Depends)
 echo "Depends: $depends"
 
+step "no maintainer scripts: the control part holds only the fields and the checksums"
+dpkg-deb -e "$deb" "$work/control"
+[ "$(cd "$work/control" && ls | LC_ALL=C sort | tr '\n' ' ')" = "control md5sums " ] ||
+  fail "control part holds $(cd "$work/control" && ls | tr '\n' ' ')"
+
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
-program="$root/usr/bin/tumbix"
-[ -x "$program" ] || fail "no executable usr/bin/tumbix"
+program="$root/usr/games/tumbix"
+[ -x "$program" ] || fail "no executable usr/games/tumbix"
 audio_module="$root/usr/lib/tumbix/libtumbix-audio.so"
 [ -f "$audio_module" ] || fail "no audio module usr/lib/tumbix/libtumbix-audio.so"
 
@@ -137,12 +147,16 @@ while IFS= read -r clause; do
   $met || fail "nothing installed here satisfies '$clause'"
 done < <(tr ',' '\n' <<<"$depends" | sed 's/^ *//')
 
-step "exactly the program, its audio module, the desktop entry, the icons and the metadata"
+step "exactly the program, its audio module, the desktop entry, the icons, the metadata, the manual page and the documents"
 expected=(
-  usr/bin/tumbix
+  usr/games/tumbix
   usr/lib/tumbix/libtumbix-audio.so
   "usr/share/applications/$app_id.desktop"
   "usr/share/metainfo/$app_id.metainfo.xml"
+  usr/share/man/man6/tumbix.6.gz
+  usr/share/doc/tumbix/copyright
+  usr/share/doc/tumbix/changelog.gz
+  usr/share/lintian/overrides/tumbix
 )
 for size in "${icon_sizes[@]}"; do
   expected+=("usr/share/icons/hicolor/${size}x$size/apps/$app_id.png")
@@ -150,6 +164,27 @@ done
 printf '%s\n' "${expected[@]}" | LC_ALL=C sort >"$work/expected"
 (cd "$root" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort) >"$work/found"
 diff -u "$work/expected" "$work/found" >&2 || fail "the package holds other files than expected"
+
+step "the changelog's latest entry is this version; the copyright file is machine-readable"
+zcat "$root/usr/share/doc/tumbix/changelog.gz" >"$work/changelog"
+changelog_version=$(dpkg-parsechangelog -l "$work/changelog" -S Version)
+[ "$changelog_version" = "$version" ] || fail "the changelog's latest version is $changelog_version"
+head -n 1 "$root/usr/share/doc/tumbix/copyright" |
+  grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+  fail "the copyright file does not name its machine-readable format"
+
+step "the manual page renders without a warning and names this version and the packed files"
+manual="$root/usr/share/man/man6/tumbix.6.gz"
+LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$manual" >/dev/null \
+  2>"$work/man.err" || fail "man cannot render the manual page"
+[ ! -s "$work/man.err" ] || { cat "$work/man.err" >&2; fail "man warns about the manual page"; }
+LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$manual" 2>/dev/null >"$work/man.txt"
+grep -q "^NAME" "$work/man.txt" && grep -q "tumbix - " "$work/man.txt" ||
+  fail "the manual page has no NAME line for tumbix"
+grep -qF "Tumbix! $version" "$work/man.txt" || fail "the manual page does not name version $version"
+for named in /usr/lib/tumbix/libtumbix-audio.so '~/.config/Zendrel/Tumbix.conf' XDG_CONFIG_HOME; do
+  grep -qF "$named" "$work/man.txt" || fail "the manual page does not name $named"
+done
 
 step "desktop entry"
 desktop="$root/usr/share/applications/$app_id.desktop"
@@ -176,11 +211,79 @@ appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects the met
 appstreamcli validate-tree --no-net "$root/usr" || fail "appstreamcli rejects the installed tree"
 grep -qF "<release version=\"$version\"" "$metainfo" || fail "the metadata has no release $version"
 
+if [ "$build_kind" = shipped ]; then
+  step "the program and its module are hardened"
+  for object in "$program" "$audio_module"; do
+    name=${object#"$root"/}
+    readelf -hW "$object" >"$work/header"
+    readelf -lW "$object" >"$work/segments"
+    readelf -dW "$object" >"$work/dynamic"
+    readelf -SW "$object" >"$work/sections"
+    readelf --dyn-syms -W "$object" >"$work/symbols"
+    grep -Eq '^ *Type: +DYN ' "$work/header" || fail "$name is not position-independent"
+    grep -q 'GNU_RELRO' "$work/segments" || fail "$name has no read-only relocations (GNU_RELRO)"
+    grep -Eq '\(BIND_NOW\)|\(FLAGS\).*BIND_NOW|\(FLAGS_1\).*\bNOW\b' "$work/dynamic" ||
+      fail "$name does not resolve its symbols at start-up (BIND_NOW)"
+    if grep -q ' \.comment ' "$work/sections"; then
+      fail "$name has a .comment section"
+    fi
+    grep -Eq ' UND +__stack_chk_fail\b' "$work/symbols" || fail "$name has no stack protector"
+    echo "$name: DYN, GNU_RELRO, BIND_NOW, stack protector, no .comment"
+  done
+  grep -q '(FLAGS_1).*\bPIE\b' <(readelf -dW "$program") || fail "the program is not a PIE"
+
+  step "the program's compile command fortifies libc calls"
+  # None of the program's own calls needs a checked __*_chk variant (see
+  # packaging/tumbix.lintian-overrides), so a probe compiled with the command of its main unit
+  # must show it: a read of a size known only at run time into a fixed buffer is checked.
+  cat >"$work/probe.cpp" <<'END_OF_PROBE'
+#include <unistd.h>
+int main(int argc, char**) {
+    char buffer[8];
+    return static_cast<int>(read(0, buffer, static_cast<size_t>(argc) * 16));
+}
+END_OF_PROBE
+  python3 - "$(dirname "$config")/compile_commands.json" "$work/probe.cpp" "$work/probe.o" <<'END_OF_COMPILE' ||
+import json, shlex, subprocess, sys
+database, probe, output = sys.argv[1:]
+unit = next(e for e in json.load(open(database)) if e["file"].endswith("/src/Tumbix.cpp"))
+command = shlex.split(unit["command"])
+command[command.index("-o") + 1] = output
+command[command.index("-c") + 1] = probe
+subprocess.run(command, cwd=unit["directory"], check=True)
+END_OF_COMPILE
+    fail "the probe does not compile with the program's command"
+  nm -u "$work/probe.o" | grep -q '__read_chk' ||
+    fail "the program's compile command does not fortify: the probe's read is unchecked"
+
+  step "lintian, as an unprivileged user, finds nothing"
+  # Its own folder, readable by that user, holds a copy of the package.
+  lintian_dir=$(mktemp -d "${TMPDIR:-/tmp}/tumbix-lintian.XXXXXX")
+  chmod 755 "$lintian_dir"
+  cp "$deb" "$lintian_dir/"
+  lintian_deb="$lintian_dir/$(basename "$deb")"
+  chmod 644 "$lintian_deb"
+  as_user=()
+  if [ "$(id -u)" -eq 0 ]; then
+    mkdir "$lintian_dir/home"
+    chown nobody "$lintian_dir/home"
+    as_user=(setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups
+      env HOME="$lintian_dir/home" TMPDIR="$lintian_dir/home")
+  fi
+  lintian_status=0
+  "${as_user[@]}" lintian -I --pedantic "$lintian_deb" >"$work/lintian" 2>&1 ||
+    lintian_status=$?
+  if [ "$lintian_status" -ne 0 ] || [ -s "$work/lintian" ]; then
+    cat "$work/lintian" >&2
+    fail "lintian ended with status $lintian_status and the tags above"
+  fi
+fi
+
 step "the desktop entry starts the unpacked program, whose window the menu can match"
 # A sanitizer build ends with an error on leaks; those of system libraries are not ours.
 export LSAN_OPTIONS="suppressions=$root_of_source/tests/e2e/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 export XDG_CONFIG_HOME="$work/config"
-export PATH="$root/usr/bin:$PATH"
+export PATH="$root/usr/games:$PATH"
 read -r -a launch <<<"$(entry Exec | sed 's/ *%[fFuUick]//g')"
 [ "$(command -v "${launch[0]}")" = "$program" ] ||
   fail "Exec runs '$(command -v "${launch[0]}")', not the unpacked program"

@@ -22,7 +22,7 @@ e2e_init() {
   # Month names and number formats as the tests expect them.
   export LANG=C LC_ALL=C
   # A sanitizer build ends with an error on leaks; those of system libraries are not ours.
-  export LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+  export LSAN_OPTIONS="suppressions=$here/lsan.supp:fast_unwind_on_malloc=0:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
   work=$(mktemp -d "${TMPDIR:-/tmp}/tumbix-e2e.XXXXXX")
   export XDG_CONFIG_HOME="$work/config"
   mkdir -p "$XDG_CONFIG_HOME"

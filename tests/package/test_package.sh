@@ -281,7 +281,7 @@ fi
 
 step "the desktop entry starts the unpacked program, whose window the menu can match"
 # A sanitizer build ends with an error on leaks; those of system libraries are not ours.
-export LSAN_OPTIONS="suppressions=$root_of_source/tests/e2e/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+export LSAN_OPTIONS="suppressions=$root_of_source/tests/e2e/lsan.supp:fast_unwind_on_malloc=0:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 export XDG_CONFIG_HOME="$work/config"
 export PATH="$root/usr/games:$PATH"
 read -r -a launch <<<"$(entry Exec | sed 's/ *%[fFuUick]//g')"

@@ -19,8 +19,8 @@ convert "$root/assets/imgDots.png" -depth 8 "ppm:$work/imgDots.ppm"
 convert "$root/assets/imgDots-mask.png" -depth 8 "ppm:$work/imgDots-mask.ppm"
 
 # scaled NAME [X Y]: a screenshot of the main window, read as a 9 x 9 board at k into origin_x,
-# origin_y, blocks, empty_grid, cells, sprites and frames.
-blocks='' sprites='' frames=''
+# origin_y, blocks, empty_grid, cells, pictures and frames.
+blocks='' pictures='' frames=''
 scaled() {
   shot "$wid" "$1" || return 1
   python3 "$here/scale_shot.py" read "$work/$1.ppm" 9 "$k" "$work/imgDots.ppm" \
@@ -32,7 +32,7 @@ scaled() {
       blocks) blocks=$a ;;
       empty-grid) empty_grid=$a ;;
       cells) cells=$a ;;
-      sprites) sprites=$a ;;
+      sprites) pictures=$a ;;
       frames) frames=$a ;;
     esac
   done <"$work/$1.txt"
@@ -72,7 +72,7 @@ for case in 1:1 1.25:1 1.5:2 1.75:2 2:2 3:3; do
   xdotool key F2
   poll "five balls" 20 game_started
   [ "$blocks" = yes ] || fail "the board with balls at $scale is not made of $k x $k blocks"
-  [ "$sprites" = yes ] || fail "a ball at $scale is not a $k-times copy of its picture"
+  [ "$pictures" = yes ] || fail "a ball at $scale is not a $k-times copy of its picture"
 
   # Two balls to select in turn, each time by another point of its cell.
   balls_at=()

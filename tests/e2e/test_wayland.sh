@@ -40,6 +40,7 @@ until [ -e "$seat_dir/ready" ]; do
 done
 
 # seat COMMAND...: one command to the seat (see wayland_seat.py).
+# shellcheck disable=SC2016  # expanded by the inner shell
 seat() { timeout 5 sh -c 'printf "%s\n" "$1" >"$2"' _ "$*" "$seat_dir/control"; }
 
 # The screenshots of lib.sh come from the seat: the whole screen, whose pixels are the output's.

@@ -148,7 +148,8 @@ void TfrmMain::DrawPreviewBall(qint8 colour, qint8 slot) {
             }
         }
     }
-    pbTopBalls->CopyImage(FPreviewBitmap);
+    // Only this slot differs from what the strip shows.
+    pbTopBalls->CopyImage(FPreviewBitmap, QRect(left, 0, kBallSide, kBallSide));
 }
 
 void TfrmMain::DrawPreview() {

@@ -23,6 +23,7 @@
 #include "platform/MessageDlg.h"
 #include "platform/PaintBox.h"
 #include "platform/Random.h"
+#include "platform/RzColors.h"
 #include "platform/RzLabel.h"
 #include "platform/RzPanel.h"
 #include "platform/Screen.h"
@@ -97,11 +98,8 @@ TfrmMain::TfrmMain(QWidget* parent)
 
     RzLabel1 = new TRzLabel(client);
     RzLabel1->setObjectName(QStringLiteral("RzLabel1"));
-    QFont scoreFont(QStringLiteral("Arial terminal"));
-    scoreFont.setPixelSize(27);
-    scoreFont.setBold(true);
-    RzLabel1->setFont(scoreFont);
-    RzLabel1->SetFontColor(QColor(128, 0, 0));
+    RzLabel1->setFont(platform::NamedFont(QStringLiteral("Arial terminal"), 27, true));
+    RzLabel1->SetFontColor(rz::clMaroon);
     RzLabel1->SetTextStyle(TRzLabel::TTextStyle::Raised);
     RzLabel1->setText(QStringLiteral("12345"));
 

@@ -10,6 +10,10 @@
 // user's.
 int main(int argc, char** argv) {
     ::testing::InitGoogleMock(&argc, argv);
+    // Offscreen unless a test run asks for another platform: listing the cases needs no display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     TApplication app;
     const QTemporaryDir settings;
     platform::SetSettingsLocation(settings.path());

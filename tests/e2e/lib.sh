@@ -1,10 +1,16 @@
-# Sourced by the end-to-end scripts of the real program. Gives them a work directory, a private X
-# display and sound server, the program's process, bounded polling, screenshots of its windows read
-# by board_shot.py, real mouse and keyboard input, and the settings file read by settings.py.
+# Sourced by the end-to-end scripts of the real program and by the package test. Gives them a work
+# directory, a private X display and sound server, the program's process, bounded polling,
+# screenshots of its windows read by board_shot.py, real mouse and keyboard input, and the
+# settings file read by settings.py.
 # shellcheck shell=bash
 
+e2e_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+root=$(cd "$e2e_dir/../.." && pwd)
+# shellcheck source=scripts/lib.sh
+source "$root/scripts/lib.sh"
+
 # e2e_init SCRIPT BINARY: checks the arguments, runs SCRIPT again inside a display and a sound
-# server of its own, and sets here, root, binary, work and settings.
+# server of its own, and sets here, binary, work and settings.
 e2e_init() {
   local script=$1
   shift
@@ -12,21 +18,32 @@ e2e_init() {
     echo "usage: $(basename "$script") PATH/TO/tumbix" >&2
     exit 2
   fi
+  # shellcheck disable=SC2034  # for the scripts' own files
   here=$(cd "$(dirname "$script")" && pwd)
-  root=$(cd "$here/../.." && pwd)
   binary=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
-  if [ -z "${TUMBIX_E2E_INSIDE:-}" ]; then
-    export TUMBIX_E2E_INSIDE=1
-    exec "$root/scripts/with-display" "$root/scripts/with-sound-server" "$script" "$binary"
-  fi
-  # Month names and number formats as the tests expect them.
-  export LANG=C LC_ALL=C
-  # A sanitizer build ends with an error on leaks; those of system libraries are not ours.
-  export LSAN_OPTIONS="suppressions=$here/lsan.supp:fast_unwind_on_malloc=0:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-  work=$(mktemp -d "${TMPDIR:-/tmp}/tumbix-e2e.XXXXXX")
+  e2e_enter "$script" "$binary"
+  e2e_begin
   export XDG_CONFIG_HOME="$work/config"
   mkdir -p "$XDG_CONFIG_HOME"
   settings="$XDG_CONFIG_HOME/Zendrel/Tumbix.conf"
+}
+
+# e2e_enter SCRIPT ARGS...: runs SCRIPT with ARGS again inside a display and a sound server of its
+# own, unless it runs there already.
+e2e_enter() {
+  if [ -z "${TUMBIX_E2E_INSIDE:-}" ]; then
+    export TUMBIX_E2E_INSIDE=1
+    exec "$root/scripts/with-display" "$root/scripts/with-sound-server" "$@"
+  fi
+}
+
+# e2e_begin: the work directory, kept when the test fails; the locale and the leak check.
+e2e_begin() {
+  # Month names and number formats as the tests expect them.
+  export LANG=C LC_ALL=C
+  # A sanitizer build ends with an error on leaks; those of system libraries are not ours.
+  export LSAN_OPTIONS="suppressions=$e2e_dir/lsan.supp:fast_unwind_on_malloc=0:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+  work=$(mktemp -d "${TMPDIR:-/tmp}/tumbix-e2e.XXXXXX")
   trap e2e_cleanup EXIT
 }
 
@@ -40,8 +57,7 @@ e2e_cleanup() {
   stop_app
   local pid
   for pid in "${helpers[@]}"; do
-    kill -TERM "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
+    stop_and_wait "$pid"
   done
   if $passed; then
     rm -rf "$work"
@@ -124,11 +140,12 @@ visible_windows() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | 
 menu_open() { [ "$(visible_windows)" -ge 2 ]; }
 menu_closed() { [ "$(visible_windows)" -eq 1 ]; }
 
-# start_app: starts the program with the signals a desktop sends at their defaults (a background
-# job of a script would otherwise ignore SIGINT) and waits for its main window.
+# start_app [COMMAND...]: starts the program (or the command that starts it) with the signals a
+# desktop sends at their defaults (a background job of a script would otherwise ignore SIGINT) and
+# waits for its main window.
 start_app() {
   run_number=$((run_number + 1))
-  env --default-signal=HUP,INT,TERM "$binary" >"$work/tumbix-$run_number.log" 2>&1 &
+  env --default-signal=HUP,INT,TERM "${@:-$binary}" >"$work/tumbix-$run_number.log" 2>&1 &
   app_pid=$!
   wid=
   poll "window named \"Tumbix! v1.25\"" 20 find_window
@@ -161,7 +178,7 @@ read_board() {
   if [ -e "$work/sprites.ppm" ]; then
     sprites=("$work/sprites.ppm")
   fi
-  python3 "$here/board_shot.py" read "$work/$name.ppm" "$n" "${sprites[@]}" \
+  python3 "$e2e_dir/board_shot.py" read "$work/$name.ppm" "$n" "${sprites[@]}" \
     >"$work/$name.txt" 2>/dev/null || return 1
   local key a b
   while read -r key a b; do
@@ -207,7 +224,7 @@ write_kept_tables() {
 }
 
 # setting SECTION KEY: the value in the settings file, as the program stored it.
-setting() { python3 "$here/settings.py" get "$settings" "$1" "$2"; }
+setting() { python3 "$e2e_dir/settings.py" get "$settings" "$1" "$2"; }
 
 # expect_setting SECTION KEY VALUE
 expect_setting() {

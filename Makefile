@@ -61,9 +61,13 @@ bench: build
 
 # The start-up against a bare Qt window of the same shape, and what the game spends while nobody
 # touches it: bench/startup.sh and bench/idle.sh, on a private X display and sound server.
-.PHONY: bench-startup bench-idle soak
+.PHONY: bench-startup bench-idle bench-scale soak
 bench-startup: build
 	bench/startup.sh $(BUILD)
+
+# One step of a ball and a whole Expert turn at desktop scales 1, 2 and 3.
+bench-scale: build
+	bench/scale.sh $(BUILD)
 
 bench-idle: build
 	bench/idle.sh $(BUILD)

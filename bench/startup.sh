@@ -6,7 +6,7 @@
 # start of each. The probe times each start until the window is mapped and until it is painted,
 # takes the program's CPU time until the map and until the window settled, reads the peak memory
 # (VmHWM), and closes the window. Prints every run, the medians and the game's ratios against its
-# targets: at most 1.2 times the time, 1.25 times the memory. On a busy machine the times scatter
+# targets: at most 1.1 times the time and the memory. On a busy machine the times scatter
 # (the CPU times much less): take RUNS=20 or more there.
 set -euo pipefail
 
@@ -60,7 +60,7 @@ awk -v t="$(median tumbix painted_ms)" -v b="$(median bare painted_ms)" \
   -v tm="$(median tumbix map_cpu_ms)" -v bm="$(median bare map_cpu_ms)" \
   -v tc="$(median tumbix cpu_ms)" -v bc="$(median bare cpu_ms)" \
   -v tr="$(median tumbix peak_rss_kb)" -v br="$(median bare peak_rss_kb)" 'BEGIN {
-    printf "ratio    painted %.2f (target <= 1.20: %s), peak RSS %.2f (target <= 1.25: %s)\n",
-      t / b, t / b <= 1.2 ? "met" : "MISSED", tr / br, tr / br <= 1.25 ? "met" : "MISSED"
+    printf "ratio    painted %.2f (target <= 1.10: %s), peak RSS %.2f (target <= 1.10: %s)\n",
+      t / b, t / b <= 1.1 ? "met" : "MISSED", tr / br, tr / br <= 1.1 ? "met" : "MISSED"
     printf "         CPU to map %.2f, CPU until settled %.2f\n", tm / bm, tc / bc
   }'

@@ -31,10 +31,9 @@ QColor Mix(const QColor& a, const QColor& b, double bShare) {
 TRzButton::TRzButton(QWidget* parent) : TRzButton(QString(), parent) {}
 
 TRzButton::TRzButton(const QString& caption, QWidget* parent)
-    : QPushButton(caption, parent),
+    : TRzHotTracking(caption, parent),
       FColor(rz::kButtonFace),
-      FHighlightColor(rz::kButtonHighlight),
-      FHotTrackColor(rz::kHotTrack) {
+      FHighlightColor(rz::kButtonHighlight) {
     resize(kDefaultSize);
     connect(this, &QAbstractButton::clicked, this, &TRzButton::Clicked);
 }
@@ -50,11 +49,6 @@ void TRzButton::SetColor(const QColor& color) {
 
 void TRzButton::SetHighlightColor(const QColor& color) {
     FHighlightColor = color;
-    update();
-}
-
-void TRzButton::SetHotTrackColor(const QColor& color) {
-    FHotTrackColor = color;
     update();
 }
 
@@ -93,29 +87,6 @@ void TRzButton::Clicked() {
     }
 }
 
-void TRzButton::SetHot(bool hot) {
-    if (hot != FHot) {
-        FHot = hot;
-        update();
-    }
-}
-
-void TRzButton::enterEvent(QEnterEvent* event) {
-    SetHot(true);
-    QPushButton::enterEvent(event);
-}
-
-void TRzButton::leaveEvent(QEvent* event) {
-    SetHot(false);
-    QPushButton::leaveEvent(event);
-}
-
-// A window hidden under the mouse gets no leave event; shown again it must not look hot.
-void TRzButton::hideEvent(QHideEvent* event) {
-    SetHot(false);
-    QPushButton::hideEvent(event);
-}
-
 void TRzButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect outer = rect();
@@ -127,10 +98,10 @@ void TRzButton::paintEvent(QPaintEvent*) {
 
     const QRect inner = outer.adjusted(1, 1, -2, -2);
     if (IsHot()) {
-        painter.setPen(FHotTrackColor);
+        painter.setPen(HotTrackColor());
         painter.drawRect(inner);
         painter.fillRect(QRect(inner.left(), inner.bottom() - 1, inner.width() + 1, 2),
-                         FHotTrackColor);
+                         HotTrackColor());
     } else if (isEnabled() && (isDefault() || hasFocus() || pressed)) {
         painter.setPen(FHighlightColor);
         painter.drawRect(inner);

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QPushButton>
 
+#include "platform/RzHotTracking.h"
+
 class QShortcut;
 
 // Modal results of a button, as the forms name them. A button with a result other than mrNone
@@ -17,7 +19,7 @@ inline constexpr int mrCancel = 2;
 //
 // Handlers connect to Click(), not to clicked(): Click() comes first, and only then does the
 // modal result end the dialog, so a handler still sees its dialog open.
-class TRzButton : public QPushButton {
+class TRzButton : public TRzHotTracking<QPushButton> {
     Q_OBJECT
 public:
     explicit TRzButton(QWidget* parent = nullptr);
@@ -29,11 +31,6 @@ public:
     void SetColor(const QColor& color);
     QColor HighlightColor() const { return FHighlightColor; }
     void SetHighlightColor(const QColor& color);
-    QColor HotTrackColor() const { return FHotTrackColor; }
-    void SetHotTrackColor(const QColor& color);
-
-    // Whether the mouse is over the enabled button now.
-    bool IsHot() const { return FHot && isEnabled(); }
     bool ShowFocusRect() const { return FShowFocusRect; }
     void SetShowFocusRect(bool show);
 
@@ -52,18 +49,12 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
     void Clicked();
-    void SetHot(bool hot);
 
     QColor FColor;
     QColor FHighlightColor;
-    QColor FHotTrackColor;
-    bool FHot = false;
     bool FShowFocusRect = false;
     int FModalResult = mrNone;
     QShortcut* FCancelShortcut = nullptr;

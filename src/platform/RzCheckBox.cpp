@@ -15,10 +15,9 @@ constexpr int kCaptionGap = 4;
 TRzCheckBox::TRzCheckBox(QWidget* parent) : TRzCheckBox(QString(), parent) {}
 
 TRzCheckBox::TRzCheckBox(const QString& caption, QWidget* parent)
-    : QCheckBox(caption, parent),
+    : TRzHotTracking(caption, parent),
       FFrameColor(rz::kCheckFrame),
-      FHighlightColor(rz::kCheckHighlight),
-      FHotTrackColor(rz::kHotTrack) {}
+      FHighlightColor(rz::kCheckHighlight) {}
 
 QSize TRzCheckBox::sizeHint() const {
     const QFontMetrics metrics = fontMetrics();
@@ -36,11 +35,6 @@ void TRzCheckBox::SetHighlightColor(const QColor& color) {
     update();
 }
 
-void TRzCheckBox::SetHotTrackColor(const QColor& color) {
-    FHotTrackColor = color;
-    update();
-}
-
 QRect TRzCheckBox::BoxRect() const {
     return {0, (height() - kBoxSize) / 2, kBoxSize, kBoxSize};
 }
@@ -48,29 +42,6 @@ QRect TRzCheckBox::BoxRect() const {
 // The caption toggles the box too.
 bool TRzCheckBox::hitButton(const QPoint& pos) const {
     return rect().contains(pos);
-}
-
-void TRzCheckBox::SetHot(bool hot) {
-    if (hot != FHot) {
-        FHot = hot;
-        update();
-    }
-}
-
-void TRzCheckBox::enterEvent(QEnterEvent* event) {
-    SetHot(true);
-    QCheckBox::enterEvent(event);
-}
-
-void TRzCheckBox::leaveEvent(QEvent* event) {
-    SetHot(false);
-    QCheckBox::leaveEvent(event);
-}
-
-// A window hidden under the mouse gets no leave event; shown again it must not look hot.
-void TRzCheckBox::hideEvent(QHideEvent* event) {
-    SetHot(false);
-    QCheckBox::hideEvent(event);
 }
 
 void TRzCheckBox::paintEvent(QPaintEvent*) {
@@ -82,7 +53,7 @@ void TRzCheckBox::paintEvent(QPaintEvent*) {
     painter.setPen(frame);
     painter.drawRect(box.adjusted(0, 0, -1, -1));
     if (IsHot()) {
-        painter.setPen(FHotTrackColor);
+        painter.setPen(HotTrackColor());
         painter.drawRect(box.adjusted(1, 1, -2, -2));
     }
 

@@ -3,9 +3,11 @@
 #include <QCheckBox>
 #include <QColor>
 
+#include "platform/RzHotTracking.h"
+
 // A check box drawn in its own colours: the box's frame, the tick, and an amber ring while the
 // mouse is over it. The caption is in the palette's window text.
-class TRzCheckBox : public QCheckBox {
+class TRzCheckBox : public TRzHotTracking<QCheckBox> {
     Q_OBJECT
 public:
     explicit TRzCheckBox(QWidget* parent = nullptr);
@@ -18,26 +20,14 @@ public:
     void SetFrameColor(const QColor& color);
     QColor HighlightColor() const { return FHighlightColor; }
     void SetHighlightColor(const QColor& color);
-    QColor HotTrackColor() const { return FHotTrackColor; }
-    void SetHotTrackColor(const QColor& color);
-
-    // Whether the mouse is over the enabled check box now.
-    bool IsHot() const { return FHot && isEnabled(); }
     // Where the box is drawn.
     QRect BoxRect() const;
 
 protected:
     bool hitButton(const QPoint& pos) const override;
     void paintEvent(QPaintEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
-    void SetHot(bool hot);
-
     QColor FFrameColor;
     QColor FHighlightColor;
-    QColor FHotTrackColor;
-    bool FHot = false;
 };

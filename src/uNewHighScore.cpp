@@ -51,13 +51,8 @@ TfrmHighScore::TfrmHighScore(QWidget* owner)
 
     Label1 = AddLabel(Panel1, "Label1",
                       QStringLiteral("Well done! You have achieved a High Score!"), 50, 9);
-    QFont title(QStringLiteral("Arial"));
-    title.setPixelSize(13);
-    title.setBold(true);
-    Label1->setFont(title);
-    QPalette blue = Label1->palette();
-    blue.setColor(QPalette::WindowText, rz::clBlue);
-    Label1->setPalette(blue);
+    Label1->setFont(platform::NamedFont(QStringLiteral("Arial"), 13, true));
+    platform::SetTextColor(*Label1, rz::clBlue);
     Label1->adjustSize();
 
     ScoreLbl = new QLabel(Panel1);

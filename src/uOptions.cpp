@@ -81,9 +81,7 @@ TfrmOptions::TfrmOptions(TfrmMain* owner)
     chkEnableSound->setObjectName(QStringLiteral("chkEnableSound"));
     chkEnableSound->setGeometry(8, 16, 109, 17);
     chkEnableSound->setFont(platform::FormFont());
-    QPalette black = chkEnableSound->palette();
-    black.setColor(QPalette::WindowText, rz::clBlack);
-    chkEnableSound->setPalette(black);
+    platform::SetTextColor(*chkEnableSound, rz::clBlack);
     chkEnableSound->SetFrameColor(rz::kCheckFrame);
     chkEnableSound->SetHighlightColor(rz::kCheckHighlight);
     chkEnableSound->SetHotTrackColor(rz::kHotTrack);

@@ -22,10 +22,15 @@ inline QFont FormFont(bool bold = false) {
     return NamedFont(QStringLiteral("MS Sans Serif"), 11, bold);
 }
 
-inline void SetTextColor(QWidget& widget, const QColor& color) {
+// Sets one colour of the widget's palette and keeps the others.
+inline void SetColor(QWidget& widget, QPalette::ColorRole role, const QColor& color) {
     QPalette palette = widget.palette();
-    palette.setColor(QPalette::WindowText, color);
+    palette.setColor(role, color);
     widget.setPalette(palette);
+}
+
+inline void SetTextColor(QWidget& widget, const QColor& color) {
+    SetColor(widget, QPalette::WindowText, color);
 }
 
 }  // namespace platform

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QStyle>
 
+#include "platform/Fonts.h"
+
 TRzLabel::TRzLabel(QWidget* parent) : TRzLabel(QString(), parent) {}
 
 TRzLabel::TRzLabel(const QString& caption, QWidget* parent)
@@ -18,9 +20,7 @@ QColor TRzLabel::FontColor() const {
 }
 
 void TRzLabel::SetFontColor(const QColor& color) {
-    QPalette pal = palette();
-    pal.setColor(QPalette::WindowText, color);
-    setPalette(pal);
+    platform::SetTextColor(*this, color);
     update();
 }
 

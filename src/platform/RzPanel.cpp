@@ -2,6 +2,8 @@
 
 #include <QPalette>
 
+#include "platform/Fonts.h"
+
 // QFrame draws every ring we need: a panel shape is one or two rings of the same cut, a box shape
 // with a sunken shadow is a groove and with a raised shadow a bump.
 namespace {
@@ -19,9 +21,7 @@ void Apply(QFrame& frame, const FrameLook& look) {
 }
 
 void Fill(QFrame& frame, const QColor& color) {
-    QPalette pal = frame.palette();
-    pal.setColor(QPalette::Window, color);
-    frame.setPalette(pal);
+    platform::SetColor(frame, QPalette::Window, color);
     frame.setAutoFillBackground(true);
 }
 }  // namespace

@@ -16,8 +16,6 @@ public:
     static TImageList FromStrip(int width, int height, const QString& colourFile,
                                 const QString& maskFile);
 
-    int Width() const { return FWidth; }
-    int Height() const { return FHeight; }
     int Count() const { return static_cast<int>(FPictures.size()); }
 
     // Adds one picture; both images must have the list's size.

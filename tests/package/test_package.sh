@@ -15,43 +15,18 @@ if [ $# -ne 3 ] || [ ! -f "$1" ] || { [ "$3" != shipped ] && [ "$3" != unshipped
   echo "usage: $(basename "$0") PATH/TO/CPackConfig.cmake VERSION shipped|unshipped" >&2
   exit 2
 fi
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-root_of_source=$(cd "$here/../.." && pwd)
 config=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 version=$2
 build_kind=$3
 
+# shellcheck source=tests/e2e/lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh"
 # The program needs a display and a sound server: the whole test runs again inside its own.
-if [ -z "${TUMBIX_PACKAGE_INSIDE:-}" ]; then
-  export TUMBIX_PACKAGE_INSIDE=1
-  exec "$root_of_source/scripts/with-display" "$root_of_source/scripts/with-sound-server" "$0" \
-    "$config" "$version" "$build_kind"
-fi
+e2e_enter "$0" "$config" "$version" "$build_kind"
+e2e_begin
 
 app_id=com.zendrel.Tumbix
 icon_sizes=(16 32 48 64 128 256)
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/tumbix-package.XXXXXX")
-app_pid=
-
-lintian_dir=
-# shellcheck disable=SC2317  # runs from the trap
-cleanup() {
-  if [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; then
-    kill -KILL "$app_pid" 2>/dev/null || true
-    wait "$app_pid" 2>/dev/null || true
-  fi
-  rm -rf "$work"
-  [ -z "$lintian_dir" ] || rm -rf "$lintian_dir"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
-step() { echo "== $*"; }
 
 step "cpack makes one .deb"
 cpack --config "$config" -G DEB -B "$work/out" >"$work/cpack.log" 2>&1 ||
@@ -84,11 +59,11 @@ dpkg-deb -e "$deb" "$work/control"
 [ "$(cd "$work/control" && ls | LC_ALL=C sort | tr '\n' ' ')" = "control md5sums " ] ||
   fail "control part holds $(cd "$work/control" && ls | tr '\n' ' ')"
 
-root="$work/root"
-dpkg-deb -x "$deb" "$root"
-program="$root/usr/games/tumbix"
+unpacked="$work/root"
+dpkg-deb -x "$deb" "$unpacked"
+program="$unpacked/usr/games/tumbix"
 [ -x "$program" ] || fail "no executable usr/games/tumbix"
-audio_module="$root/usr/lib/tumbix/libtumbix-audio.so"
+audio_module="$unpacked/usr/lib/tumbix/libtumbix-audio.so"
 [ -f "$audio_module" ] || fail "no audio module usr/lib/tumbix/libtumbix-audio.so"
 
 step "the package of every library the program and its module link is a dependency, each one satisfied here"
@@ -162,19 +137,19 @@ for size in "${icon_sizes[@]}"; do
   expected+=("usr/share/icons/hicolor/${size}x$size/apps/$app_id.png")
 done
 printf '%s\n' "${expected[@]}" | LC_ALL=C sort >"$work/expected"
-(cd "$root" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort) >"$work/found"
+(cd "$unpacked" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort) >"$work/found"
 diff -u "$work/expected" "$work/found" >&2 || fail "the package holds other files than expected"
 
 step "the changelog's latest entry is this version; the copyright file is machine-readable"
-zcat "$root/usr/share/doc/tumbix/changelog.gz" >"$work/changelog"
+zcat "$unpacked/usr/share/doc/tumbix/changelog.gz" >"$work/changelog"
 changelog_version=$(dpkg-parsechangelog -l "$work/changelog" -S Version)
 [ "$changelog_version" = "$version" ] || fail "the changelog's latest version is $changelog_version"
-head -n 1 "$root/usr/share/doc/tumbix/copyright" |
+head -n 1 "$unpacked/usr/share/doc/tumbix/copyright" |
   grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
   fail "the copyright file does not name its machine-readable format"
 
 step "the manual page renders without a warning and names this version and the packed files"
-manual="$root/usr/share/man/man6/tumbix.6.gz"
+manual="$unpacked/usr/share/man/man6/tumbix.6.gz"
 LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$manual" >/dev/null \
   2>"$work/man.err" || fail "man cannot render the manual page"
 [ ! -s "$work/man.err" ] || { cat "$work/man.err" >&2; fail "man warns about the manual page"; }
@@ -187,7 +162,7 @@ for named in /usr/lib/tumbix/libtumbix-audio.so '~/.config/Zendrel/Tumbix.conf' 
 done
 
 step "desktop entry"
-desktop="$root/usr/share/applications/$app_id.desktop"
+desktop="$unpacked/usr/share/applications/$app_id.desktop"
 desktop-file-validate "$desktop" || fail "desktop-file-validate rejects the desktop entry"
 entry() { sed -n "s/^$1=//p" "$desktop"; }
 [ "$(entry Name)" = "Tumbix!" ] || fail "menu name '$(entry Name)'"
@@ -198,23 +173,23 @@ grep -q '^Categories=.*Game;' "$desktop" || fail "the entry is not in the Games 
 step "icons: the committed pictures, each of its own pixel size"
 for size in "${icon_sizes[@]}"; do
   theme_path="icons/hicolor/${size}x$size/apps/$app_id.png"
-  icon="$root/usr/share/$theme_path"
+  icon="$unpacked/usr/share/$theme_path"
   [ "$(identify -format '%m %w %h' "$icon")" = "PNG $size $size" ] ||
     fail "$theme_path is $(identify -format '%m %w x %h' "$icon")"
-  cmp -s "$icon" "$root_of_source/assets/$theme_path" || fail "$theme_path is not the asset"
+  cmp -s "$icon" "$root/assets/$theme_path" || fail "$theme_path is not the asset"
 done
 
 step "AppStream metadata"
-metainfo="$root/usr/share/metainfo/$app_id.metainfo.xml"
+metainfo="$unpacked/usr/share/metainfo/$app_id.metainfo.xml"
 appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects the metadata"
 # Also across the tree: the desktop entry that the metadata launches is there.
-appstreamcli validate-tree --no-net "$root/usr" || fail "appstreamcli rejects the installed tree"
+appstreamcli validate-tree --no-net "$unpacked/usr" || fail "appstreamcli rejects the installed tree"
 grep -qF "<release version=\"$version\"" "$metainfo" || fail "the metadata has no release $version"
 
 if [ "$build_kind" = shipped ]; then
   step "the program and its module are hardened"
   for object in "$program" "$audio_module"; do
-    name=${object#"$root"/}
+    name=${object#"$unpacked"/}
     readelf -hW "$object" >"$work/header"
     readelf -lW "$object" >"$work/segments"
     readelf -dW "$object" >"$work/dynamic"
@@ -258,7 +233,9 @@ END_OF_COMPILE
 
   step "lintian, as an unprivileged user, finds nothing"
   # Its own folder, readable by that user, holds a copy of the package.
-  lintian_dir=$(mktemp -d "${TMPDIR:-/tmp}/tumbix-lintian.XXXXXX")
+  lintian_dir=$work/as-user
+  mkdir "$lintian_dir"
+  chmod 711 "$work"
   chmod 755 "$lintian_dir"
   cp "$deb" "$lintian_dir/"
   lintian_deb="$lintian_dir/$(basename "$deb")"
@@ -280,51 +257,28 @@ END_OF_COMPILE
 fi
 
 step "the desktop entry starts the unpacked program, whose window the menu can match"
-# A sanitizer build ends with an error on leaks; those of system libraries are not ours.
-export LSAN_OPTIONS="suppressions=$root_of_source/tests/e2e/lsan.supp:fast_unwind_on_malloc=0:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 export XDG_CONFIG_HOME="$work/config"
-export PATH="$root/usr/games:$PATH"
+export PATH="$unpacked/usr/games:$PATH"
 read -r -a launch <<<"$(entry Exec | sed 's/ *%[fFuUick]//g')"
 [ "$(command -v "${launch[0]}")" = "$program" ] ||
   fail "Exec runs '$(command -v "${launch[0]}")', not the unpacked program"
-"${launch[@]}" >"$work/tumbix.log" 2>&1 &
-app_pid=$!
-wid=$(timeout 20 xdotool search --sync --all --onlyvisible --pid "$app_pid" --name '^Tumbix!' |
-  head -n 1) || true
-[ -n "$wid" ] || { cat "$work/tumbix.log" >&2; fail "no window of the program within 20 s"; }
+start_app "${launch[@]}"
 echo "window: $(xdotool getwindowname "$wid")"
 wm_class=$(xprop -id "$wid" WM_CLASS | sed -n 's/.*= ".*", "\(.*\)"$/\1/p')
 [ "$wm_class" = "$(entry StartupWMClass)" ] ||
   fail "window class '$wm_class', StartupWMClass '$(entry StartupWMClass)'"
 
 step "a refused press is heard through the packed audio module"
-board_shot=$root_of_source/tests/e2e/board_shot.py
 # The first paint may still be on its way: the board is read once the window shows it.
-for _ in $(seq 50); do
-  /usr/bin/import -window "$wid" -depth 8 "ppm:$work/board.ppm" 2>/dev/null &&
-    python3 "$board_shot" read "$work/board.ppm" 9 >/dev/null 2>&1 && break
-  sleep 0.1
-done
-read -r x y < <(python3 "$board_shot" empty-point "$work/board.ppm" 9) ||
+poll "the board in the window" 10 read_board board 9
+read -r x y < <(python3 "$e2e_dir/board_shot.py" empty-point "$work/board.ppm" 9) ||
   fail "no empty cell on a board in the window"
 xdotool mousemove --window "$wid" "$x" "$y" click 1
 module_path=$(readlink -f "$audio_module")
-for _ in $(seq 100); do
-  grep -qF "$module_path" "/proc/$app_pid/maps" && break
-  sleep 0.1
-done
-grep -qF "$module_path" "/proc/$app_pid/maps" ||
-  { cat "$work/tumbix.log" >&2; fail "the program did not open its packed audio module"; }
+module_open() { grep -qF "$module_path" "/proc/$app_pid/maps"; }
+poll "the packed audio module opened" 10 module_open
 
-xdotool windowfocus --sync "$wid"
-xdotool key alt+x
-for _ in $(seq 100); do
-  kill -0 "$app_pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$app_pid" 2>/dev/null && fail "the program did not end within 10 s of Alt+X"
-status=0
-wait "$app_pid" || status=$?
-app_pid=
-[ "$status" -eq 0 ] || { cat "$work/tumbix.log" >&2; fail "the program ended with status $status"; }
+xdotool windowfocus --sync "$wid" key alt+x
+expect_normal_end
+passed=true
 echo "package test passed"

@@ -9,33 +9,19 @@
 #include <string>
 #include <vector>
 
+#include "WaveBytes.h"
 #include "platform/SoundOutput.h"
 #include "platform/WaveImage.h"
 #include "platform/audio/ConvertSamples.h"
 #include "platform/audio/SampleSource.h"
 
 using namespace platform;
+using wavebytes::Pcm;
+using wavebytes::PcmWave;
 
 namespace {
 
-QByteArray Wave(int rate, int channels, int bits, const QByteArray& samples) {
-    const int align = channels * bits / 8;
-    QByteArray fmt(16, '\0');
-    qToLittleEndian<quint16>(1, fmt.data());
-    qToLittleEndian<quint16>(channels, fmt.data() + 2);
-    qToLittleEndian<quint32>(rate, fmt.data() + 4);
-    qToLittleEndian<quint32>(rate * align, fmt.data() + 8);
-    qToLittleEndian<quint16>(align, fmt.data() + 12);
-    qToLittleEndian<quint16>(bits, fmt.data() + 14);
-    QByteArray sizes(12, '\0');
-    qToLittleEndian<quint32>(4 + 8 + 16 + 8 + samples.size(), sizes.data());
-    qToLittleEndian<quint32>(16, sizes.data() + 4);
-    qToLittleEndian<quint32>(samples.size(), sizes.data() + 8);
-    return "RIFF" + sizes.first(4) + "WAVE" + "fmt " + sizes.sliced(4, 4) + fmt + "data" +
-           sizes.sliced(8, 4) + samples;
-}
-
-const QByteArray kValid = Wave(11025, 1, 8, QByteArray(110, '\x90'));
+const QByteArray kValid = PcmWave(Pcm(1, 11025, 8), QByteArray(110, '\x90'));
 
 // Restores the real output whatever the test does.
 class SoundHookTest : public ::testing::Test {
@@ -112,9 +98,9 @@ TEST(SoundOutputRejects, InvalidImagesAndMissingMemoryFlagWithoutOpeningTheDevic
         {"empty", {}, SND_MEMORY | SND_ASYNC},
         {"text", "hello, world", SND_MEMORY},
         {"cut header", kValid.first(30), SND_MEMORY | SND_ASYNC},
-        {"24 bits", Wave(11025, 1, 24, QByteArray(30, '\0')), SND_MEMORY | SND_ASYNC},
-        {"three channels", Wave(11025, 3, 8, QByteArray(30, '\0')), SND_MEMORY},
-        {"no frames", Wave(11025, 2, 16, "abc"), SND_MEMORY | SND_LOOP},
+        {"24 bits", PcmWave(Pcm(1, 11025, 24), QByteArray(30, '\0')), SND_MEMORY | SND_ASYNC},
+        {"three channels", PcmWave(Pcm(3, 11025, 8), QByteArray(30, '\0')), SND_MEMORY},
+        {"no frames", PcmWave(Pcm(2, 11025, 16), "abc"), SND_MEMORY | SND_LOOP},
     };
     const std::uint64_t before = SoundOutputRequestCount();
     for (const Case& c : cases) {

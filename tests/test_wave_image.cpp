@@ -1,69 +1,28 @@
 #include <gmock/gmock.h>
 
-#include <QtEndian>
 #include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "WaveBytes.h"
 #include "platform/WaveImage.h"
 
 using platform::ParseWaveImage;
 using platform::WaveImage;
+using wavebytes::Chunk;
+using wavebytes::Fmt;
+using wavebytes::FmtBody;
+using wavebytes::FmtFields;
+using wavebytes::Pcm;
+using wavebytes::Riff;
+using wavebytes::U16;
+using wavebytes::U32;
 
 namespace {
 
-QByteArray U16(quint16 value) {
-    QByteArray bytes(2, '\0');
-    qToLittleEndian(value, bytes.data());
-    return bytes;
-}
-
-QByteArray U32(quint32 value) {
-    QByteArray bytes(4, '\0');
-    qToLittleEndian(value, bytes.data());
-    return bytes;
-}
-
-// A chunk as a writer lays it out; `claimed` replaces the true size in the header.
-QByteArray Chunk(QByteArrayView id, QByteArrayView body, std::optional<quint32> claimed = {}) {
-    QByteArray chunk = id.toByteArray() + U32(claimed.value_or(body.size())) + body.toByteArray();
-    if (body.size() % 2 != 0) {
-        chunk += '\0';
-    }
-    return chunk;
-}
-
-QByteArray Riff(QByteArrayView chunks, std::optional<quint32> claimed = {}) {
-    return "RIFF" + U32(claimed.value_or(4 + chunks.size())) + "WAVE" + chunks.toByteArray();
-}
-
-// The fields of a "fmt " chunk; the block align is channels * bits / 8 unless given.
-struct FmtFields {
-    quint16 channels = 1;
-    quint32 rate = 11025;
-    quint16 bits = 8;
-    quint16 tag = 1;
-    int blockAlign = -1;
-};
-
-FmtFields Pcm(quint16 channels, quint32 rate, quint16 bits) {
-    return {channels, rate, bits, 1, -1};
-}
-
 FmtFields Tagged(quint16 tag, quint16 bits, int blockAlign = -1) {
     return {1, 11025, bits, tag, blockAlign};
-}
-
-QByteArray FmtBody(const FmtFields& f) {
-    const auto align =
-        static_cast<quint16>(f.blockAlign >= 0 ? f.blockAlign : f.channels * f.bits / 8);
-    return U16(f.tag) + U16(f.channels) + U32(f.rate) + U32(f.rate * align) + U16(align) +
-           U16(f.bits);
-}
-
-QByteArray Fmt(const FmtFields& f) {
-    return Chunk("fmt ", FmtBody(f));
 }
 
 // The extension of the extensible format: valid bits, channel mask and sub-format GUID.

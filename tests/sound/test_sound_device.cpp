@@ -30,6 +30,7 @@
 #include "DialogDriver.h"
 #include "Seams.h"
 #include "SettingsSeam.h"
+#include "WaveBytes.h"
 #include "platform/PaintBox.h"
 #include "platform/RzButton.h"
 #include "platform/RzCheckBox.h"
@@ -122,19 +123,7 @@ ProgramSound Load(const QString& path) {
 
 // A short silent image, to stop whatever plays.
 QByteArray Silence() {
-    const QByteArray samples(220, '\x80');
-    QByteArray image = "RIFF....WAVEfmt ....xxxxxxxxxxxxxxxxdata...." + samples;
-    qToLittleEndian<quint32>(image.size() - 8, image.data() + 4);
-    qToLittleEndian<quint32>(16, image.data() + 16);
-    char* fmt = image.data() + 20;
-    qToLittleEndian<quint16>(1, fmt);
-    qToLittleEndian<quint16>(1, fmt + 2);
-    qToLittleEndian<quint32>(11025, fmt + 4);
-    qToLittleEndian<quint32>(11025, fmt + 8);
-    qToLittleEndian<quint16>(1, fmt + 12);
-    qToLittleEndian<quint16>(8, fmt + 14);
-    qToLittleEndian<quint32>(samples.size(), image.data() + 40);
-    return image;
+    return wavebytes::PcmWave(wavebytes::Pcm(1, 11025, 8), QByteArray(220, '\x80'));
 }
 
 // Records the null sink's monitor, mono 16-bit at kRate, for as long as it lives. Reading goes on

@@ -1,0 +1,12 @@
+#pragma once
+
+// The glyphs of the menu items.
+
+#include "Pictures.h"
+
+namespace assets {
+
+// Six glyphs of 16 x 16 pixels, each in colour and followed by its grey copy.
+Strip DrawMenuGlyphs();
+
+}  // namespace assets

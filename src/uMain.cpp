@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -15,6 +16,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "BoardAccessible.h"
 #include "Wavez.h"
 #include "platform/Application.h"
 #include "platform/Exception.h"
@@ -89,9 +91,18 @@ TfrmMain::TfrmMain(QWidget* parent)
     pbGrid = new TPaintBox(client);
     pbGrid->setObjectName(QStringLiteral("pbGrid"));
     pbGrid->setGeometry(8, 8, 244, 244);
+    // The board takes the focus when the window is activated, so that assistive technology reads
+    // it; a click does not move the focus, which nothing else in the window takes anyway.
+    pbGrid->setFocusPolicy(Qt::TabFocus);
+    InstallBoardAccessible();
+    // A press of the mouse hides the keyboard's cue until the next arrow key.
     connect(pbGrid, &TPaintBox::MouseDown, this,
-            platform::Guarded([this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x,
-                                     int y) { pbGridMouseDown(pbGrid, button, shift, x, y); }));
+            platform::Guarded(
+                [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
+                    FCueShown = false;
+                    ShowCue();
+                    pbGridMouseDown(pbGrid, button, shift, x, y);
+                }));
     connect(pbGrid, &TPaintBox::MouseUp, this,
             platform::Guarded([this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x,
                                      int y) { pbGridMouseUp(pbGrid, button, shift, x, y); }));
@@ -113,6 +124,7 @@ TfrmMain::TfrmMain(QWidget* parent)
     pbTopBalls = new TPaintBox(RzPanel1);
     pbTopBalls->setObjectName(QStringLiteral("pbTopBalls"));
     pbTopBalls->setGeometry(6, 5, 72, 26);
+    pbTopBalls->setAccessibleName(QStringLiteral("Next balls: none"));
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -299,6 +311,73 @@ void TfrmMain::Options1Click(QObject*) {
 
 void TfrmMain::mnuGameExitClick(QObject*) {
     close();
+}
+
+void TfrmMain::keyPressEvent(QKeyEvent* event) {
+    // The number pad's arrows and Enter count too; any other modifier makes the key another one.
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (plain) {
+        switch (event->key()) {
+            case Qt::Key_Left:
+                MoveCue(-1, 0);
+                return;
+            case Qt::Key_Right:
+                MoveCue(1, 0);
+                return;
+            case Qt::Key_Up:
+                MoveCue(0, -1);
+                return;
+            case Qt::Key_Down:
+                MoveCue(0, 1);
+                return;
+            case Qt::Key_Space:
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                if (FCueShown) {
+                    // A key held down clicks once, as a held mouse button does.
+                    if (!event->isAutoRepeat()) {
+                        ActOnCue();
+                    }
+                    return;
+                }
+                break;
+            default:
+                break;
+        }
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void TfrmMain::MoveCue(int columns, int rows) {
+    if (FCueCell.x() < 0) {
+        FCueCell = {FCols / 2, FRows / 2};
+    }
+    const QPoint before = FCueCell;
+    const bool shown = FCueShown;
+    // The first arrow key only shows where the cue stands.
+    if (shown) {
+        FCueCell = {std::clamp(FCueCell.x() + columns, 0, FCols - 1),
+                    std::clamp(FCueCell.y() + rows, 0, FRows - 1)};
+    }
+    FCueShown = true;
+    ShowCue();
+    if (!shown || FCueCell != before) {
+        AnnounceCell(pbGrid, CueCell(), QAccessible::Focus);
+    }
+}
+
+void TfrmMain::ActOnCue() {
+    const int cell = CueCell();
+    const QPoint at = CellCoords(cell);
+    const int x = 27 * at.x() + 13;
+    const int y = 27 * at.y() + 13;
+    // A press and a release of the left button on the cell's middle, each a handler of its own
+    // with the mouse's guard, as the mouse's are.
+    TApplication::HandleExceptions(
+        [&] { pbGridMouseDown(pbGrid, Qt::LeftButton, Qt::NoModifier, x, y); });
+    TApplication::HandleExceptions(
+        [&] { pbGridMouseUp(pbGrid, Qt::LeftButton, Qt::NoModifier, x, y); });
+    AnnounceCell(pbGrid, cell, QAccessible::NameChanged);
 }
 
 void TfrmMain::Timer1Timer(QObject*) {

@@ -111,6 +111,11 @@ public:
     int FMagicFreq = 0;
     int FNumColours = 7;
 
+    // The keyboard's focus cue: the cell (column, row) it marks, (-1, -1) until the first arrow
+    // key, and whether it shows. It is drawn over the screen's copy of the board only.
+    QPoint FCueCell{-1, -1};
+    bool FCueShown = false;
+
     // Board and game state (uMainRules.cpp).
     int CellIndex(int column, int row) const { return column + row * FCols; }
     QPoint CellCoords(int index) const { return {index % FCols, index / FCols}; }
@@ -157,6 +162,10 @@ public:
     void RefreshStatus();
     void RedrawBoard();
     void FormPaint(QObject* Sender);
+    // Brings the cue on the screen in line with FCueCell and FCueShown.
+    void ShowCue();
+    // The cell under the cue while it shows, else -1.
+    int CueCell() const;
 
     // The records (uMainStore.cpp).
     void ClearOldRecords();
@@ -178,9 +187,15 @@ public:
     // Ends the score's blinking: the first event of Timer1 after a large gain.
     void Timer1Timer(QObject* Sender);
 
+    // The keyboard (uMain.cpp): the arrow keys show and move the cue, Space and Enter act on the
+    // cell under it as a click of the left button there.
+    void MoveCue(int columns, int rows);
+    void ActOnCue();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     static std::array<TBestplayer, 30> DefaultTables();

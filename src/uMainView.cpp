@@ -4,7 +4,9 @@
 // not the whole board.
 
 #include <QLabel>
+#include <QStringList>
 
+#include "BoardAccessible.h"
 #include "platform/PaintBox.h"
 #include "platform/RzLabel.h"
 #include "uMain.h"
@@ -17,6 +19,9 @@ constexpr int kSpriteSide = 25;
 constexpr QRgb kWhite = 0xFFFFFFFF;
 constexpr QRgb kBlack = 0xFF000000;
 constexpr QRgb kYellow = 0xFFFFFF00;  // transparent in balls drawn on the board
+// The keyboard's cue: far from white, from the red of the frames, from the black grid and from
+// the mean colour of every ball.
+constexpr QRgb kCueColour = 0xFFFF00FF;
 
 void FillRect(QImage& image, int left, int top, int width, int height, QRgb colour) {
     for (int y = top; y < top + height; ++y) {
@@ -70,6 +75,11 @@ void TfrmMain::SetBoardSize(int n) {
     }
     ResetGame();
     ClearBoardImage();
+    // The cue keeps its cell where the new board has it.
+    if (FCueCell.x() >= n || FCueCell.y() >= n) {
+        FCueCell = {n / 2, n / 2};
+    }
+    ShowCue();
 }
 
 void TfrmMain::ClearBoardImage() {
@@ -153,13 +163,18 @@ void TfrmMain::DrawPreviewBall(qint8 colour, qint8 slot) {
 }
 
 void TfrmMain::DrawPreview() {
+    QStringList names;
     for (qint8 slot = 0; slot < 3; ++slot) {
         DrawPreviewBall(FBoard.FNextBalls[slot], slot);
+        names += BallName(FBoard.FNextBalls[slot]);
     }
+    pbTopBalls->setAccessibleName(QStringLiteral("Next balls: ") +
+                                  names.join(QStringLiteral(", ")));
 }
 
 void TfrmMain::ShowScore() {
     RzLabel1->setText(QString::number(FBoard.FScore));
+    RzLabel1->setAccessibleName(QStringLiteral("Score ") + RzLabel1->text());
 }
 
 void TfrmMain::RefreshStatus() {
@@ -183,6 +198,17 @@ void TfrmMain::FormPaint(QObject*) {
     pbGrid->CopyImage(FBoardBitmap);
     FBoardChanged = {};
     pbTopBalls->CopyImage(FPreviewBitmap);
+}
+
+void TfrmMain::ShowCue() {
+    const QRect square = FCueShown ? QRect(kPitch * FCueCell.x() + 2, kPitch * FCueCell.y() + 2,
+                                           kBallSide, kBallSide)
+                                   : QRect();
+    pbGrid->SetCue(square, QColor::fromRgb(kCueColour));
+}
+
+int TfrmMain::CueCell() const {
+    return FCueShown ? CellIndex(FCueCell.x(), FCueCell.y()) : -1;
 }
 
 void TfrmMain::paintEvent(QPaintEvent* event) {

@@ -115,6 +115,39 @@ void DrawSharp(QPainter& painter, const QRegion& exposed, const QImage& image,
     }
 }
 
+// Draws the cue's dashes over an image drawn by DrawSharp from the same painter, placed the same
+// way: each image pixel of a dash is a k x k block of device pixels.
+void DrawCue(QPainter& painter, const QRect& square, const QColor& colour) {
+    const QTransform device = painter.deviceTransform();
+    const int k = platform::PixelsPerImagePixel(device.m11());
+    const QPointF start = ImageStart(device.map(QPointF(0, 0)));
+    painter.setWorldTransform(QTransform::fromScale(k, k) *
+                              QTransform::fromTranslate(start.x(), start.y()) * device.inverted());
+    // Each side is a band two pixels thick; a dash is drawn as one run along it.
+    const auto side = [&](int length, const auto& band) {
+        for (int from = 0; from < length;) {
+            if (!TPaintBox::CueDash(from)) {
+                ++from;
+                continue;
+            }
+            int to = from;
+            while (to < length && TPaintBox::CueDash(to)) {
+                ++to;
+            }
+            band(from, to - from);
+            from = to;
+        }
+    };
+    side(square.width(), [&](int from, int run) {
+        painter.fillRect(QRect(square.left() + from, square.top(), run, 2), colour);
+        painter.fillRect(QRect(square.left() + from, square.bottom() - 1, run, 2), colour);
+    });
+    side(square.height(), [&](int from, int run) {
+        painter.fillRect(QRect(square.left(), square.top() + from, 2, run), colour);
+        painter.fillRect(QRect(square.right() - 1, square.top() + from, 2, run), colour);
+    });
+}
+
 // Qt hands a widget the point of a mouse event rounded to whole logical pixels, which at a
 // fractional ratio can be a device pixel off; the point in the window keeps its fraction. An event
 // made up in code carries the widget's own point there instead, far from that.
@@ -185,7 +218,6 @@ void TPaintBox::Show(const QRect& area) {
     }
 }
 
-// The logical pixels that show these image pixels, rounded out to whole logical pixels.
 QRect TPaintBox::AreaShowing(const QRect& pixels) const {
     const qreal ratio = devicePixelRatio();
     const int k = platform::PixelsPerImagePixel(ratio);
@@ -216,9 +248,29 @@ void TPaintBox::SetColor(const QColor& color) {
     update();
 }
 
+void TPaintBox::SetCue(const QRect& square, const QColor& color) {
+    if (square == FCue && color == FCueColor) {
+        return;
+    }
+    QRegion changed;
+    if (!FCue.isEmpty()) {
+        changed += AreaShowing(FCue);
+    }
+    if (!square.isEmpty()) {
+        changed += AreaShowing(square);
+    }
+    FCue = square;
+    FCueColor = color;
+    update(changed);
+}
+
 void TPaintBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     DrawSharp(painter, event->region(), FSnapshot, FColor);
+    if (!FCue.isEmpty()) {
+        painter.resetTransform();
+        DrawCue(painter, FCue, FCueColor);
+    }
 }
 
 void TPaintBox::mousePressEvent(QMouseEvent* event) {

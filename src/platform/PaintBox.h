@@ -42,10 +42,21 @@ public:
     void SetColor(const QColor& color);
     QColor Color() const { return FColor; }
 
+    // A focus cue over the image: a dashed ring two image pixels wide just inside `square` (image
+    // pixels), drawn on the screen only, scaled with the image. The snapshot never holds it. An
+    // empty square hides it.
+    void SetCue(const QRect& square, const QColor& color);
+    QRect Cue() const { return FCue; }
+    // Whether the pixel at this offset along a side of the cue's ring is part of a dash: dashes
+    // of three pixels with gaps of four, a dash in each corner.
+    static bool CueDash(int along) { return along % 7 < 3; }
+
     // The logical size that shows an image of this size whole on the area's screen.
     QSize SizeFor(const QSize& image) const;
     // The image pixel shown at a point of the area (logical coordinates, fractions included).
     QPoint ImagePixelAt(const QPointF& at) const;
+    // The logical pixels that show these image pixels, rounded out to whole logical pixels.
+    QRect AreaShowing(const QRect& pixels) const;
 
 signals:
     void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
@@ -58,10 +69,11 @@ protected:
 
 private:
     void Show(const QRect& area);
-    QRect AreaShowing(const QRect& pixels) const;
 
     QImage FSnapshot;
     QColor FColor = Qt::white;
+    QRect FCue;
+    QColor FCueColor;
 };
 
 // A dialog's picture: a label that shows its pixmap at its top-left corner the way a paint box

@@ -1,0 +1,179 @@
+#include "BoardAccessible.h"
+
+#include <QAccessibleWidget>
+#include <QPointer>
+#include <QWidget>
+#include <QWindow>
+#include <array>
+#include <vector>
+
+#include "platform/PaintBox.h"
+#include "uMain.h"
+
+namespace {
+
+constexpr int kPitch = 27;
+
+// By cell value, as the ball pictures show them.
+constexpr std::array<const char*, 8> kBallNames = {"blue",   "red",    "green", "grey",
+                                                   "yellow", "violet", "black", "magic"};
+
+const TfrmMain* MainOf(const QWidget* board) {
+    return board ? qobject_cast<const TfrmMain*>(board->window()) : nullptr;
+}
+
+// The cell of a point of the screen, or -1 off the cells.
+int CellAtGlobal(const TPaintBox& board, const TfrmMain& frm, const QPoint& global) {
+    const QPoint pixel = board.ImagePixelAt(board.mapFromGlobal(QPointF(global)));
+    if (pixel.x() < 0 || pixel.y() < 0 || pixel.x() >= frm.FBoardPixels ||
+        pixel.y() >= frm.FBoardPixels) {
+        return -1;
+    }
+    return frm.CellIndex(pixel.x() / kPitch, pixel.y() / kPitch);
+}
+
+// One cell of the board. It holds no state of its own: everything is read from the main window
+// when asked, so a cell reads right after every change of the game.
+class TCellAccessible : public QAccessibleInterface {
+public:
+    TCellAccessible(TPaintBox* board, int cell) : FBoard(board), FCell(cell) {}
+
+    bool isValid() const override {
+        const TfrmMain* frm = MainOf(FBoard);
+        return frm && FCell < frm->FCellCount;
+    }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return FBoard->window()->windowHandle(); }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(FBoard);
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? CellText(*MainOf(FBoard), FCell) : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+
+    QRect rect() const override {
+        const QPoint at = MainOf(FBoard)->CellCoords(FCell);
+        const QRect area =
+            FBoard->AreaShowing(QRect(kPitch * at.x(), kPitch * at.y(), kPitch + 1, kPitch + 1));
+        return {FBoard->mapToGlobal(area.topLeft()), area.size()};
+    }
+    QAccessible::Role role() const override { return QAccessible::Cell; }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        state.focusable = true;
+        state.focused = MainOf(FBoard)->CueCell() == FCell;
+        return state;
+    }
+
+    int Cell() const { return FCell; }
+
+private:
+    QPointer<TPaintBox> FBoard;
+    const int FCell;
+};
+
+// The board: a table whose children are its cells, row by row, and whose focused child is the
+// cell under the keyboard's cue while the cue shows.
+class TBoardAccessible : public QAccessibleWidget {
+public:
+    explicit TBoardAccessible(TPaintBox* board)
+        : QAccessibleWidget(board, QAccessible::Table), FBoard(board) {}
+    // The cells' interfaces belong to Qt's registry of interfaces, which lets them go only here.
+    ~TBoardAccessible() override {
+        for (const QAccessible::Id id : FCells) {
+            if (id != 0) {
+                QAccessible::deleteAccessibleInterface(id);
+            }
+        }
+    }
+    TBoardAccessible(const TBoardAccessible&) = delete;
+    TBoardAccessible& operator=(const TBoardAccessible&) = delete;
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) {
+            return BoardText(*MainOf(FBoard));
+        }
+        return QAccessibleWidget::text(t);
+    }
+    int childCount() const override { return MainOf(FBoard)->FCellCount; }
+    QAccessibleInterface* child(int index) const override {
+        if (index < 0 || index >= childCount()) {
+            return nullptr;
+        }
+        if (static_cast<int>(FCells.size()) <= index) {
+            FCells.resize(index + 1, 0);
+        }
+        if (FCells[index] == 0) {
+            FCells[index] =
+                QAccessible::registerAccessibleInterface(new TCellAccessible(FBoard, index));
+        }
+        return QAccessible::accessibleInterface(FCells[index]);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        const auto* cell = dynamic_cast<const TCellAccessible*>(child);
+        return cell && cell->Cell() < childCount() ? cell->Cell() : -1;
+    }
+    QAccessibleInterface* focusChild() const override {
+        const int cell = MainOf(FBoard)->CueCell();
+        return cell >= 0 ? child(cell) : nullptr;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        return child(CellAtGlobal(*FBoard, *MainOf(FBoard), QPoint(x, y)));
+    }
+
+private:
+    TPaintBox* FBoard;
+    mutable std::vector<QAccessible::Id> FCells;  // by cell, 0 until first asked for
+};
+
+QAccessibleInterface* BoardFactory(const QString& className, QObject* object) {
+    if (className != QLatin1String("TPaintBox") ||
+        object->objectName() != QLatin1String("pbGrid")) {
+        return nullptr;
+    }
+    auto* board = static_cast<TPaintBox*>(object);
+    return MainOf(board) ? new TBoardAccessible(board) : nullptr;
+}
+
+}  // namespace
+
+QString BallName(qint8 value) {
+    return value >= 0 && value < static_cast<int>(kBallNames.size())
+               ? QLatin1String(kBallNames[value])
+               : QString();
+}
+
+QString BoardText(const TfrmMain& frm) {
+    return QStringLiteral("Board, %1 by %2 cells").arg(frm.FCols).arg(frm.FRows);
+}
+
+QString CellText(const TfrmMain& frm, int cell) {
+    const QPoint at = frm.CellCoords(cell);
+    const qint8 value = frm.FBoard.FCells[cell];
+    QString text = QStringLiteral("Row %1, column %2, ").arg(at.y() + 1).arg(at.x() + 1);
+    text += value < 0 ? QStringLiteral("empty") : BallName(value) + QStringLiteral(" ball");
+    if (cell == frm.FSelectedCell) {
+        text += QStringLiteral(", selected");
+    }
+    return text;
+}
+
+void InstallBoardAccessible() {
+    QAccessible::installFactory(BoardFactory);
+}
+
+void AnnounceCell(QWidget* board, int cell, QAccessible::Event what) {
+    // Nothing is built for nobody: without a listener Qt keeps no interfaces.
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    QAccessibleEvent event(board, what);
+    event.setChild(cell);
+    QAccessible::updateAccessibility(&event);
+}

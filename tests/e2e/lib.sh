@@ -39,6 +39,9 @@ e2e_enter() {
 
 # e2e_begin: the work directory, kept when the test fails; the locale and the leak check.
 e2e_begin() {
+  # Debian's own tools, which scripts/install-deps installs, come first: a version manager's shim
+  # for python3 earlier on the PATH costs more than a second a call, and the tests make hundreds.
+  export PATH="/usr/bin:$PATH"
   # Month names and number formats as the tests expect them.
   export LANG=C LC_ALL=C
   # A sanitizer build ends with an error on leaks; those of system libraries are not ours.

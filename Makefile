@@ -43,12 +43,14 @@ run: deps
 	$(BUILD)/tumbix
 
 # The whole suite, then the same suite built with AddressSanitizer and UndefinedBehaviorSanitizer,
-# then each fuzz target's past findings and a short fuzzing run of each.
+# then each fuzz target's past findings and a short fuzzing run of each. Each test case is a ctest
+# test of its own; they run side by side, and a tree without tests fails.
+CTEST = ctest --output-on-failure --no-tests=error -j $(JOBS)
 test: WERROR = ON
 test: build build-asan build-fuzz
-	cd $(BUILD) && ctest --output-on-failure
-	cd $(ASAN_BUILD) && ctest --output-on-failure
-	cd $(FUZZ_BUILD) && ctest --output-on-failure
+	cd $(BUILD) && $(CTEST)
+	cd $(ASAN_BUILD) && $(CTEST)
+	cd $(FUZZ_BUILD) && $(CTEST)
 
 # Fuzzes each target for FUZZ_SECONDS; failing inputs are kept in $(FUZZ_BUILD)/fuzz/artifacts/.
 fuzz: build-fuzz

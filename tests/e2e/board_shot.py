@@ -21,6 +21,9 @@
         that the board fills up soon. Exits 1 when no ball can move.
     board_shot.py empty SHOT N
         Prints "COLUMN ROW" of an empty cell. Exits 1 when there is none.
+    board_shot.py cue SHOT N
+        Prints "COLUMN ROW" of the cell that shows the keyboard's focus cue, "none" when no cell
+        does.
 
     board_shot.py empty-point SHOT N
         Prints "X Y", the window pixel at the centre of an empty cell, for a click. Exits 1 when
@@ -33,9 +36,10 @@
         pixels as the second cell in the second shot.
 
 The geometry is the game's: cells 27 pixels apart, a ball square of 24 x 24 two pixels inside
-its cell, the strip of next balls (72 x 26, three 24-pixel slots) 87 pixels left of the client
-area's right edge and 35 above its bottom, the board at (8, 8) of a client area of
-(27n + 18) x (27n + 53).
+its cell, the keyboard's focus cue a dashed magenta ring over the outer two pixels of a ball
+square (dashes of three pixels, gaps of four, a dash in each corner), the strip of next balls
+(72 x 26, three 24-pixel slots) 87 pixels left of the client area's right edge and 35 above its
+bottom, the board at (8, 8) of a client area of (27n + 18) x (27n + 53).
 """
 
 import collections
@@ -48,6 +52,9 @@ AXES = ((1, 0), (0, 1), (1, 1), (1, -1))
 MAGIC = 7
 BLACK = (0, 0, 0)
 WHITE = (255, 255, 255)
+CUE = (255, 0, 255)
+# What shows no ball: the white of a cell, or the cue drawn over it.
+BLANK = (WHITE, CUE)
 
 
 class Shot:
@@ -125,7 +132,7 @@ def cells(shot, x0, y0, n):
         text = ""
         for column in range(n):
             left, top = ball_square(x0, y0, column, row)
-            white = all(p == WHITE for p in shot.square(left, top, 24))
+            white = all(p in BLANK for p in shot.square(left, top, 24))
             text += "." if white else "o"
         rows.append(text)
     return rows
@@ -144,7 +151,7 @@ def colours(shot, x0, y0, n, centres):
         for column in range(n):
             left, top = ball_square(x0, y0, column, row)
             middle = shot.square(left + 6, top + 6, 12)
-            if all(p == WHITE for p in shot.square(left, top, 24)):
+            if all(p in BLANK for p in shot.square(left, top, 24)):
                 text += "."
             elif middle in centres:
                 value = centres.index(middle)
@@ -153,6 +160,22 @@ def colours(shot, x0, y0, n, centres):
                 text += "?"
         rows.append(text)
     return rows
+
+
+def cue_pixels(left, top):
+    """The pixels of the cue over the ball square at (left, top)."""
+    dash = [t % 7 < 3 for t in range(24)]
+    return [(left + dx, top + dy) for dy in range(24) for dx in range(24)
+            if ((dy < 2 or dy >= 22) and dash[dx]) or ((dx < 2 or dx >= 22) and dash[dy])]
+
+
+def cue_cell(shot, x0, y0, n):
+    for row in range(n):
+        for column in range(n):
+            left, top = ball_square(x0, y0, column, row)
+            if all(shot.at(x, y) == CUE for x, y in cue_pixels(left, top)):
+                return column, row
+    return None
 
 
 def strip_balls(shot, x0, y0, n):
@@ -311,6 +334,12 @@ def main(argv):
             print(column, row)
         else:
             print(x0 + 27 * column + 13, y0 + 27 * row + 13)
+        return 0
+    if command == "cue" and len(argv) == 4:
+        n = int(argv[3])
+        shot, (x0, y0) = located(argv[2], n)
+        cell = cue_cell(shot, x0, y0, n)
+        print("none" if cell is None else f"{cell[0]} {cell[1]}")
         return 0
     if command == "move" and len(argv) == 4:
         n = int(argv[3])

@@ -1,7 +1,7 @@
 # Sourced by the end-to-end scripts of the real program and by the package test. Gives them a work
 # directory, a private X display and sound server, the program's process, bounded polling,
-# screenshots of its windows read by board_shot.py, real mouse and keyboard input, and the
-# settings file read by settings.py.
+# screenshots of its windows read by board_shot.py, real mouse and keyboard input (the board's
+# cells reached with the keyboard's focus cue too), and the settings file read by settings.py.
 # shellcheck shell=bash
 
 e2e_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -146,6 +146,7 @@ menu_closed() { [ "$(visible_windows)" -eq 1 ]; }
 # start_app [COMMAND...]: starts the program (or the command that starts it) with the signals a
 # desktop sends at their defaults (a background job of a script would otherwise ignore SIGINT) and
 # waits for its main window.
+# shellcheck disable=SC2120  # the command is optional
 start_app() {
   run_number=$((run_number + 1))
   env --default-signal=HUP,INT,TERM "${@:-$binary}" >"$work/tumbix-$run_number.log" 2>&1 &
@@ -209,6 +210,35 @@ balls() {
 click_cell() {
   xdotool mousemove --window "$wid" $((origin_x + 27 * $1 + 13)) $((origin_y + 27 * $2 + 13)) \
     click 1
+}
+
+# The keyboard's focus cue as the keys sent so far have left it: its cell (-1 -1 before the first
+# arrow key) and whether it shows. A new program starts with cue_reset.
+cue_column=-1 cue_row=-1 cue_shown=false
+cue_reset() { cue_column=-1 cue_row=-1 cue_shown=false; }
+
+# key_cell COLUMN ROW KEY [N]: real arrow keys that bring the cue to the cell of the n x n board (9
+# unless given), then KEY (space or Return), which clicks it. The first arrow key only shows the
+# cue, on the centre the first time.
+key_cell() {
+  local column=$1 row=$2 act=$3 n=${4:-9} keys=()
+  if ! $cue_shown; then
+    keys+=(Up)
+    cue_shown=true
+    if [ "$cue_column" -lt 0 ]; then
+      cue_column=$((n / 2)) cue_row=$((n / 2))
+    fi
+  fi
+  for ((; cue_column < column; cue_column++)); do keys+=(Right); done
+  for ((; cue_column > column; cue_column--)); do keys+=(Left); done
+  for ((; cue_row < row; cue_row++)); do keys+=(Down); done
+  for ((; cue_row > row; cue_row--)); do keys+=(Up); done
+  xdotool key --delay 10 "${keys[@]}" "$act"
+}
+
+# cue_on NAME COLUMN ROW N: the screenshot NAME shows the cue on that cell of the n x n board.
+cue_on() {
+  [ "$(python3 "$e2e_dir/board_shot.py" cue "$work/$1.ppm" "$4")" = "$2 $3" ]
 }
 
 # write_kept_tables: a settings file with tables of its own ("Kept 1" to "Kept 30") and the marker

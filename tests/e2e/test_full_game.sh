@@ -7,7 +7,10 @@
 # score enters the table: a name is typed, and the score board shows the table moved down. Then
 # sound is switched off, magic balls made frequent and a colour added; Alt+X. The settings file
 # holds the name, today's date, the score and the options; a restart shows them in Options and in
-# the score board, and plays with them. The sound server's null sink is recorded all along: the
+# the score board, and plays with them. A third run plays a whole game to a full board with the
+# keyboard alone: the arrow keys bring the focus cue to a cell, Space or Return clicks it, and the
+# cue is seen on the cell of the last click; the refused presses, the lines and the name entry as
+# with the mouse. The sound server's null sink is recorded all along: the
 # refused presses, the removed lines and the clap are heard at their moments, and nothing else.
 # Under a sanitizer build each run must also end without a leak.
 set -euo pipefail
@@ -18,14 +21,16 @@ e2e_init "${BASH_SOURCE[0]}" "$@"
 winner='Tumbix - You'"'"'re a winner!'
 scores_caption='Tumbix! - High Score Tables'
 name='Ann E2E-Bot'
+keys_name='Kay Board'
 
 # --- what the settings file holds before the first start ---------------------------------------
 # The marker of the one-time wipe, and a Beginner table below zero, so that any final score comes
-# first; the other tables must come through untouched.
+# first; the other tables must come through untouched. Sound on, no magic balls, COLOURS colours (7
+# unless given).
 prepare_settings() {
   mkdir -p "$(dirname "$settings")"
   {
-    printf '[Options]\nEnableSound=1\nEnableMagic=0\nMagicFreq=0\nNumbColours=7\n\n'
+    printf '[Options]\nEnableSound=1\nEnableMagic=0\nMagicFreq=0\nNumbColours=%d\n\n' "${1:-7}"
     local n
     for n in $(seq 1 30); do
       if [ "$n" -le 10 ]; then
@@ -61,6 +66,18 @@ start_recording() {
 }
 
 # --- playing -----------------------------------------------------------------------------------
+# The game is played with the mouse or with the keyboard alone (input mouse or keys).
+input=mouse
+
+# press_cell COLUMN ROW KEY: a click on the cell: with the mouse, or with the cue and KEY.
+press_cell() {
+  if [ "$input" = keys ]; then
+    key_cell "$1" "$2" "$3"
+  else
+    click_cell "$1" "$2"
+  fi
+}
+
 # A press on an empty cell with no ball selected, which the game refuses. With sound on it is
 # heard; with sound off a second of the recording stays silent.
 refused_press() {
@@ -76,7 +93,7 @@ refused_press() {
   else
     echo "$mark quiet" >>"$events"
   fi
-  click_cell "$column" "$row"
+  press_cell "$column" "$row" Return
   if $sound; then
     poll "the invalid-move sound" 10 sound_settled "$mark"
   else
@@ -100,22 +117,26 @@ check_colours() {
   [[ ${colours//[.\/]/} =~ ^[$1]*$ ]] || fail "balls of other colours than $1: $colours"
 }
 
+# play_until_full TAG: plays with the input set until the board is full; the screenshots of the
+# turns are TAG-turn-N.
 play_until_full() {
-  local turn=0 mode=build before column row to_column to_row kind mark
-  read_board turn-0 9 || fail "no board"
+  local tag=$1 turn=0 mode=build before column row to_column to_row kind mark
+  game_over=false
+  read_board "$tag-turn-0" 9 || fail "no board"
   check_colours 0-3
-  python3 "$here/game_record.py" start "$work/game.json" 4 "$colours" || fail "no opening throw"
+  python3 "$here/game_record.py" start "$work/$tag.json" 4 "$colours" || fail "no opening throw"
   while ! $game_over; do
     turn=$((turn + 1))
     before=$colours
     if [ $((turn % 10)) -eq 1 ]; then
-      refused_press "turn-$((turn - 1))" true
+      refused_press "$tag-turn-$((turn - 1))" true
     fi
     read -r column row to_column to_row _ < <(python3 "$here/board_shot.py" plan \
-      "$work/turn-$((turn - 1)).ppm" 9 "$work/sprites.ppm" "$mode") || fail "no move on the board"
+      "$work/$tag-turn-$((turn - 1)).ppm" 9 "$work/sprites.ppm" "$mode") ||
+      fail "no move on the board"
     mark=$(frames)
-    click_cell "$column" "$row"
-    click_cell "$to_column" "$to_row"
+    press_cell "$column" "$row" space
+    press_cell "$to_column" "$to_row" Return
     xdotool key alt+g
     poll "the end of turn $turn" 30 turn_over
     if ! $game_over && dialog_shown "$winner"; then
@@ -129,9 +150,18 @@ play_until_full() {
     fi
     xdotool key Escape
     poll "the menu closed" 10 menu_closed
-    read_board "turn-$turn" 9 || fail "no board after turn $turn"
+    if [ "$input" = keys ]; then
+      # The menu bar keeps the keyboard after its menu closes, and would take the arrow keys; a
+      # second Escape gives it back to the board.
+      xdotool key Escape
+    fi
+    read_board "$tag-turn-$turn" 9 || fail "no board after turn $turn"
     check_colours 0-3
-    kind=$(python3 "$here/game_record.py" turn "$work/game.json" "$before" "$column" "$row" \
+    if [ "$input" = keys ]; then
+      cue_on "$tag-turn-$turn" "$to_column" "$to_row" 9 ||
+        fail "after turn $turn the cue is not on ($to_column, $to_row)"
+    fi
+    kind=$(python3 "$here/game_record.py" turn "$work/$tag.json" "$before" "$column" "$row" \
       "$to_column" "$to_row" "$colours") || fail "turn $turn does not follow the rules"
     echo "$mark $kind" >>"$events"
     echo "turn $turn: ($column, $row) to ($to_column, $to_row), $kind"
@@ -142,6 +172,37 @@ play_until_full() {
   turns=$turn
   # The player builds a line first, so that the removed-line sound has its moment.
   [ "$mode" = fill ] || fail "no move completed a line in $turns turns"
+}
+
+game_started() { read_board "$1" 9 && [ "$(balls)" -eq 5 ] && [ "$strip" -eq 3 ]; }
+
+# play_game TAG NAME: F2 and a game until the board is full, then the new high score: NAME typed
+# while the clap plays, Enter once it is over. Sets score.
+play_game() {
+  local tag=$1 name=$2 before column row to_column to_row start
+  step "F2 and a game until the board is full, with the $input"
+  xdotool windowfocus --sync "$wid"
+  xdotool key F2
+  poll "five balls and three in the strip" 10 game_started "$tag-turn-0"
+  start=$SECONDS
+  play_until_full "$tag"
+  echo "the board filled up after $turns turns in $((SECONDS - start)) s"
+
+  step "the new high score: a name typed while the clap plays, Enter once it is over"
+  xdotool windowfocus --sync "$dialog"
+  shot "$dialog" "$tag-winner"
+  xdotool type --delay 30 "$name"
+  poll "the clap" 15 sound_settled "$clap_mark"
+  xdotool key Return
+  poll "the name-entry dialog closed" 10 dialog_gone "$winner"
+  action quiet
+  read -r before column row to_column to_row <<<"$last_move"
+  read_board "$tag-last-turn" 9 || fail "no board after the last turn"
+  [ "$(balls)" -eq 81 ] || fail "the game ended with $(balls) balls on the board"
+  python3 "$here/game_record.py" turn "$work/$tag.json" "$before" "$column" "$row" "$to_column" \
+    "$to_row" "$colours" >/dev/null || fail "the last turn does not follow the rules"
+  score=$(python3 "$here/game_record.py" score "$work/$tag.json")
+  echo "final score $score"
 }
 
 # --- pictures of the dialogs -------------------------------------------------------------------
@@ -202,30 +263,8 @@ xdotool key Down Down Down
 click_in "$dialog" 182 108
 poll "Options closed" 10 dialog_gone "Options"
 
-step "F2 and a game until the board is full"
-xdotool windowfocus --sync "$wid"
-xdotool key F2
-game_started() { read_board turn-0 9 && [ "$(balls)" -eq 5 ] && [ "$strip" -eq 3 ]; }
-poll "five balls and three in the strip" 10 game_started
-game_start=$SECONDS
-play_until_full
-echo "the board filled up after $turns turns in $((SECONDS - game_start)) s"
-
-step "the new high score: a name typed while the clap plays, Enter once it is over"
-xdotool windowfocus --sync "$dialog"
-shot "$dialog" winner
-xdotool type --delay 30 "$name"
-poll "the clap" 15 sound_settled "$clap_mark"
-xdotool key Return
-poll "the name-entry dialog closed" 10 dialog_gone "$winner"
-action quiet
-read -r before column row to_column to_row <<<"$last_move"
-read_board last-turn 9 || fail "no board after the last turn"
-[ "$(balls)" -eq 81 ] || fail "the game ended with $(balls) balls on the board"
-python3 "$here/game_record.py" turn "$work/game.json" "$before" "$column" "$row" "$to_column" \
-  "$to_row" "$colours" >/dev/null || fail "the last turn does not follow the rules"
-score=$(python3 "$here/game_record.py" score "$work/game.json")
-echo "final score $score"
+play_game mouse "$name"
+mouse_turns=$turns
 
 step "the score board shows the entry above the moved table"
 open_dialog "$scores_caption" alt+g h
@@ -302,9 +341,9 @@ poll "score board closed" 10 dialog_gone "$scores_caption"
 step "a game with five colours, and a refused press that is not heard"
 xdotool windowfocus --sync "$wid"
 xdotool key F2
-poll "five balls and three in the strip" 10 game_started
+poll "five balls and three in the strip" 10 game_started restarted
 check_colours 0-4M
-refused_press turn-0 false
+refused_press restarted false
 
 step "Alt+X; the settings are written again unchanged"
 xdotool key alt+x
@@ -313,10 +352,31 @@ python3 "$here/settings.py" dump "$settings" >"$work/settings-2.txt"
 cmp -s "$work/settings-1.txt" "$work/settings-2.txt" ||
   fail "the second run changed the settings: $(diff "$work/settings-1.txt" "$work/settings-2.txt")"
 
+# --- run 3 -------------------------------------------------------------------------------------
+step "settings with sound on, four colours and a Beginner table below zero; the keyboard alone"
+rm -f "$settings"
+prepare_settings 4
+start_app
+action quiet
+xdotool mousemove 0 0
+cue_reset
+input=keys
+play_game keys "$keys_name"
+
+step "Alt+X; the keyboard's game is in the table"
+# The pointer rests outside the window, so the keyboard goes back to it only when asked.
+xdotool windowfocus --sync "$wid"
+xdotool key alt+x
+expect_normal_end
+expect_setting Player1 PlayerName "$keys_name"
+expect_setting Player1 Score "$score"
+expect_setting Player2 PlayerName "Before 1"
+expect_setting Options NumbColours 4
+
 step "the sounds came at their moments"
 kill -TERM "${helpers[0]}" 2>/dev/null || true
 python3 "$here/sound_check.py" check "$recording" "$root/assets" "$events" ||
   fail "the sounds do not match the game"
 
 passed=true
-echo "e2e_full_game: passed ($turns turns)"
+echo "e2e_full_game: passed ($mouse_turns turns with the mouse, $turns with the keyboard)"

@@ -4,9 +4,10 @@
 # server, the probe (bench/startup/) starts the game, waits until its window is painted and has
 # settled, then watches it for SECONDS_IDLE seconds: CPU time and context switches of all its
 # threads (a timer that runs wakes the program up, so it shows as wakeups) and the repaints of
-# its window. Once right after start-up, once after F2 has started a game, once after a refused
-# press has been heard (the sound output's thread and server connection then stand). It is idle
-# when it uses no CPU tick, wakes up no thread and repaints nothing; exits 1 otherwise.
+# its window. Once right after start-up, once after F2 has started a game, once with the
+# keyboard's focus cue shown, once after a refused press has been heard (the sound output's thread
+# and server connection then stand). It is idle when it uses no CPU tick, wakes up no thread and
+# repaints nothing; exits 1 otherwise.
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -31,6 +32,8 @@ watch() {
 watch "after start-up"
 # shellcheck disable=SC2016  # the probe's shell expands these
 watch "after F2" --then 'xdotool windowfocus --sync "$PROBE_WINDOW" key F2'
+# shellcheck disable=SC2016
+watch "with the focus cue shown" --then 'xdotool windowfocus --sync "$PROBE_WINDOW" key F2 Up Right'
 # A press on an empty cell, found on a screenshot of the board, which the game refuses aloud; the
 # watch begins once its stream has come and gone on the sound server (run by /bin/sh).
 export BOARD_SHOT=$root/tests/e2e/board_shot.py SHOT=$work/board.ppm

@@ -15,6 +15,10 @@ struct BlinkCase {
     int intervalOff;
 };
 
+void PrintTo(const BlinkCase& c, std::ostream* os) {
+    *os << "on " << c.intervalOn << " ms, off " << c.intervalOff << " ms";
+}
+
 class RzLabelBlink : public ::testing::TestWithParam<BlinkCase> {};
 
 TEST_P(RzLabelBlink, AlternatesBlinkAndFontColourEachPhaseForItsInterval) {

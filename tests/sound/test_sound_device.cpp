@@ -220,6 +220,10 @@ struct Named {
     int ms;
 };
 
+void PrintTo(const Named& sound, std::ostream* os) {
+    *os << sound.path;
+}
+
 class ProgramSoundTest : public SoundDevice, public ::testing::WithParamInterface<Named> {};
 
 TEST_P(ProgramSoundTest, SyncPlayIsHeardForItsLengthAndReturnsAtItsEnd) {

@@ -4,16 +4,16 @@
 
 #include <gmock/gmock.h>
 
-#include <QCoreApplication>
 #include <QTimer>
-#include <QTimerEvent>
 #include <string>
 #include <vector>
 
+#include "ControlDriver.h"
 #include "GameFixture.h"
 #include "SettingsSeam.h"
 #include "platform/RzLabel.h"
 
+using controls::Fire;
 using game::Game;
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
@@ -31,11 +31,6 @@ std::vector<std::string> ActiveTimers(const TfrmMain& frm) {
         }
     }
     return active;
-}
-
-void Fire(QTimer* timer) {
-    QTimerEvent elapsed(timer->timerId());
-    QCoreApplication::sendEvent(timer, &elapsed);
 }
 
 TEST(Idle, NoTimerRunsButWhileTheScoreBlinks) {

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "ControlDriver.h"
 #include "DialogDriver.h"
 #include "GameFixture.h"
 #include "Seams.h"
@@ -30,6 +31,7 @@
 #include "platform/RzPanel.h"
 #include "uMain.h"
 
+using controls::Fire;
 using game::Game;
 using testing::Each;
 using testing::ElementsAre;
@@ -54,12 +56,6 @@ struct Window {
     PauseRecorder pauses;
     TfrmMain frm;
 };
-
-void Fire(QTimer* timer) {
-    ASSERT_TRUE(timer->isActive());
-    QTimerEvent elapsed(timer->timerId());
-    QCoreApplication::sendEvent(timer, &elapsed);
-}
 
 // Shortcuts only reach the active window.
 void ShowActive(QWidget& window) {

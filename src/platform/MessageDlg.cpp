@@ -24,6 +24,19 @@ QMessageBox::Icon IconOf(TMsgDlgType type) {
     return QMessageBox::Information;
 }
 
+// The caption that a message box of this type carries.
+QString MessageCaption(TMsgDlgType type) {
+    switch (type) {
+        case TMsgDlgType::mtWarning:
+            return QStringLiteral("Warning");
+        case TMsgDlgType::mtError:
+            return QStringLiteral("Error");
+        case TMsgDlgType::mtInformation:
+            break;
+    }
+    return QStringLiteral("Information");
+}
+
 int ShowBox(const MessageRequest& request) {
     // A line feed and carriage return pair is one row break; the box would show two.
     QString shown = request.text;
@@ -51,18 +64,6 @@ int ShowBox(const MessageRequest& request) {
     return no ? mrNo : mrOk;
 }
 }  // namespace
-
-QString MessageCaption(TMsgDlgType type) {
-    switch (type) {
-        case TMsgDlgType::mtWarning:
-            return QStringLiteral("Warning");
-        case TMsgDlgType::mtError:
-            return QStringLiteral("Error");
-        case TMsgDlgType::mtInformation:
-            break;
-    }
-    return QStringLiteral("Information");
-}
 
 int MessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons) {
     const MessageRequest request{text, MessageCaption(type), type, buttons};

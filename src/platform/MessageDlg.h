@@ -27,9 +27,6 @@ struct MessageRequest {
 // No button, mrOk when OK is the only one.
 int MessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons);
 
-// The caption that a message box of this type carries.
-QString MessageCaption(TMsgDlgType type);
-
 // Test seam: sees every request instead of the box and gives its answer. Empty restores the box.
 using MessageHook = std::function<int(const MessageRequest& request)>;
 void SetMessageHook(MessageHook hook);

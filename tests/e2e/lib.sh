@@ -259,6 +259,16 @@ write_kept_tables() {
 # setting SECTION KEY: the value in the settings file, as the program stored it.
 setting() { python3 "$e2e_dir/settings.py" get "$settings" "$1" "$2"; }
 
+# expect_settings_written: the settings file holds the options, the first and the last entry of
+# the tables and the marker of the one-time wipe.
+expect_settings_written() {
+  [ -f "$settings" ] || fail "no settings file at $settings"
+  local section
+  for section in '[Options]' '[Player1]' '[Player30]' '[RegCleared]'; do
+    grep -qxF "$section" "$settings" || fail "settings file without $section"
+  done
+}
+
 # expect_setting SECTION KEY VALUE
 expect_setting() {
   local value

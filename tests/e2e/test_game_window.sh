@@ -80,10 +80,7 @@ fi
 step "Alt+X ends the program, which writes its settings"
 xdotool key alt+x
 expect_normal_end
-[ -f "$settings" ] || fail "no settings file at $settings"
-for section in '[Options]' '[Player1]' '[Player30]' '[RegCleared]'; do
-  grep -qxF "$section" "$settings" || fail "settings file without $section"
-done
+expect_settings_written
 
 passed=true
 echo "e2e_game_window: passed"

@@ -89,10 +89,7 @@ poll "five balls on the board and three in the strip" 10 game_started
 step "SIGTERM ends the program, which writes its settings"
 kill -TERM "$app_pid"
 expect_normal_end
-[ -f "$settings" ] || fail "no settings file at $settings"
-for section in '[Options]' '[Player1]' '[Player30]' '[RegCleared]'; do
-  grep -qxF "$section" "$settings" || fail "settings file without $section"
-done
+expect_settings_written
 
 passed=true
 echo "e2e_wayland: passed"

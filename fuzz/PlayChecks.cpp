@@ -52,6 +52,16 @@ void Require(bool condition, const char* what, const QString& detail) {
     }
 }
 
+QString Described(const QString& key) {
+    QString text;
+    for (const QChar c : key) {
+        text += c.unicode() >= 0x20 && c.unicode() < 0x7F
+                    ? QString(c)
+                    : QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+    }
+    return text;
+}
+
 bool CheckPlayable(const QByteArray& image) {
     const std::optional<platform::WaveImage> wave = platform::ParseWaveImage(image);
     if (!wave) {

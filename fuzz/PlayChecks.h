@@ -1,7 +1,8 @@
 #pragma once
 
-// What the fuzz targets share: checks that abort on failure (so libFuzzer keeps the input), and the
-// player's checks before any output, reached through the sound seam so that no device is opened.
+// What the fuzz targets share: checks that abort on failure (so libFuzzer keeps the input), the
+// keys as their reports show them, and the player's checks before any output, reached through the
+// sound seam so that no device is opened.
 
 #include <QByteArray>
 #include <QString>
@@ -11,6 +12,9 @@ namespace fuzz {
 
 // Aborts with the message (and the detail, when given) when the condition does not hold.
 void Require(bool condition, const char* what, const QString& detail = {});
+
+// The key with every code unit outside printable ASCII as \uXXXX, for a report.
+QString Described(const QString& key);
 
 // Parses the image as the player does before it opens the output and, when it is playable,
 // converts it as for devices that do not take its own format, checking what comes out. Returns

@@ -13,23 +13,13 @@
 #include "platform/IniReader.h"
 #include "platform/IniText.h"
 
+using fuzz::Described;
 using fuzz::Require;
 using platform::TIniContents;
 using platform::TIniKind;
 using platform::TIniValue;
 
 namespace {
-
-// The key with every code unit outside printable ASCII as \uXXXX, for a report.
-QString Described(const QString& key) {
-    QString text;
-    for (const QChar c : key) {
-        text += c.unicode() >= 0x20 && c.unicode() < 0x7F
-                    ? QString(c)
-                    : QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-    }
-    return text;
-}
 
 // Every section that exists: those named, and those that hold a value.
 QSet<QString> ExistingSections(const TIniContents& contents) {

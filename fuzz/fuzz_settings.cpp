@@ -5,9 +5,12 @@
 // value and section of the file stays exactly as it stood. A file that Qt's INI reader reads
 // without decoding serialized objects reads as Qt's reader reads it.
 
+#include <sanitizer/lsan_interface.h>
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QMetaType>
 #include <QSet>
 #include <QSettings>
@@ -26,6 +29,7 @@
 #include "platform/RegIniFile.h"
 #include "uMain.h"
 
+using fuzz::Described;
 using fuzz::Require;
 using platform::TIniContents;
 using platform::TIniKind;
@@ -120,17 +124,6 @@ Records Expected(QStringList& messages) {
 QByteArray FileBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// The key with every code unit outside printable ASCII as \uXXXX, for a report.
-QString Described(const QString& key) {
-    QString text;
-    for (const QChar c : key) {
-        text += c.unicode() >= 0x20 && c.unicode() < 0x7F
-                    ? QString(c)
-                    : QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-    }
-    return text;
 }
 
 // Whether Qt's reader would decode a value of the file as a serialized object: an "@Variant(...)"
@@ -229,6 +222,12 @@ struct Fixture {
             messages += request.text;
             return int(platform::mrOk);
         });
+        {
+            // fontconfig keeps its configuration for the whole process, out of reach once
+            // loaded. Loaded first, with leak checking off, it is never taken for a leak.
+            const __lsan::ScopedDisabler loadedOnce;
+            QFontDatabase::families();
+        }
         window = std::make_unique<TfrmMain>();
     }
     ~Fixture() { platform::SetSettingsLocation(Home()); }

@@ -83,6 +83,14 @@ private:
     struct sigaction FPrevious {};
 };
 
+// The three signals at their defaults while it lives, whatever the test was started with (nohup
+// ignores SIGHUP, and an ignored signal rightly stays ignored).
+struct DefaultDesktopSignals {
+    const Disposition term{SIGTERM, SIG_DFL};
+    const Disposition interrupt{SIGINT, SIG_DFL};
+    const Disposition hangUp{SIGHUP, SIG_DFL};
+};
+
 Handler HandlerOf(int signal) {
     struct sigaction action {};
     sigaction(signal, nullptr, &action);
@@ -95,6 +103,7 @@ void OwnHandler(int) {
 }
 
 TEST(DesktopSignals, EachSignalClosesTheMainWindowOnce) {
+    const DefaultDesktopSignals defaults;
     for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
         SCOPED_TRACE(signal);
         Window window;
@@ -147,6 +156,7 @@ protected:
         return settings.ReadFile();
     }
 
+    const DefaultDesktopSignals defaults;
     TemporarySettings settings;
     SoundRecorder sounds;
     PauseRecorder pauses;

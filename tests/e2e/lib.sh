@@ -96,13 +96,18 @@ step() { echo "== $*"; }
 
 app_alive() { kill -0 "$app_pid" 2>/dev/null; }
 
-# poll WHAT SECONDS COMMAND...: runs COMMAND every 0.1 s until it succeeds or time is up.
+# poll WHAT SECONDS COMMAND...: runs COMMAND every 0.1 s until it succeeds or time is up. A program
+# that has ended fails the wait, unless COMMAND, asked once more, succeeds now: the program may
+# have ended just after COMMAND was asked, as when the end is what is awaited.
 poll() {
   local what=$1 limit=$2
   shift 2
   local deadline=$((SECONDS + limit))
   until "$@"; do
-    app_alive || fail "tumbix ended while waiting for $what"
+    if ! app_alive; then
+      "$@" && return 0
+      fail "tumbix ended while waiting for $what"
+    fi
     [ "$SECONDS" -lt "$deadline" ] || fail "no $what within $limit s"
     sleep 0.1
   done

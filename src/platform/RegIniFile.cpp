@@ -1,9 +1,7 @@
 #include "platform/RegIniFile.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QVariant>
@@ -11,10 +9,7 @@
 #include <limits>
 
 #include "platform/IniText.h"
-
-#ifdef Q_OS_UNIX
-#include <unistd.h>
-#endif
+#include "platform/WholeFile.h"
 
 namespace {
 
@@ -153,26 +148,6 @@ platform::TIniContents Contents(QSettings& registry) {
     // values, so that the one-time wipe never runs again.
     AddSubkeys(registry, contents.Sections);
     return contents;
-}
-
-// Writes the file through a temporary one beside it, which takes the file's name only when it
-// holds the whole text and is on the disk.
-bool WriteWhole(const QString& fileName, const QByteArray& text) {
-    if (!QDir().mkpath(QFileInfo(fileName).path())) {
-        return false;
-    }
-    QSaveFile file(fileName);
-    // A short write (a full disk, a size limit) is reported by the size, not always by write().
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.flush() ||
-        file.size() != text.size()) {
-        return false;
-    }
-#ifdef Q_OS_UNIX
-    if (::fsync(file.handle()) != 0) {
-        return false;
-    }
-#endif
-    return file.commit();
 }
 
 }  // namespace
@@ -319,7 +294,7 @@ bool TRegIniFile::Save() {
         return false;
     }
     if (!FFileName.isEmpty()) {
-        return WriteWhole(FFileName, platform::IniText(FContents));
+        return platform::WriteWholeFile(FFileName, platform::IniText(FContents));
     }
     // The registry is changed value by value, in the order of the changes.
     QSettings registry(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Zendrel"),

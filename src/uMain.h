@@ -116,6 +116,10 @@ public:
     QPoint FCueCell{-1, -1};
     bool FCueShown = false;
 
+    // The cells still to visit of ComputeDistances, one entry per cell: kept with the board, so
+    // that a search allocates nothing.
+    std::vector<int> FSearchQueue;
+
     // Board and game state (uMainRules.cpp).
     int CellIndex(int column, int row) const { return column + row * FCols; }
     QPoint CellCoords(int index) const { return {index % FCols, index / FCols}; }

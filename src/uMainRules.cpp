@@ -233,38 +233,43 @@ void TfrmMain::GrowColours() {
 // Paths and ball movement
 
 void TfrmMain::ComputeDistances(int cell) {
+    const qint8* const cells = FBoard.FCells.data();
+    int* const distance = FDistance.data();
     for (int i = 0; i < FCellCount; ++i) {
-        FDistance[i] = FBoard.FCells[i] >= 0 ? kBall : kUnreached;
+        distance[i] = cells[i] >= 0 ? kBall : kUnreached;
     }
-    FDistance[cell] = 0;
-    // Breadth first: every cell is reached first along a shortest path, so it is set once.
-    std::vector<int> queue;
-    queue.reserve(FCellCount);
-    queue.push_back(cell);
-    for (std::size_t head = 0; head < queue.size(); ++head) {
-        const int k = queue[head];
-        const int next = FDistance[k] + 1;
+    distance[cell] = 0;
+    // Breadth first: every cell is reached first along a shortest path, so it is set once and
+    // enters the queue once; the queue has room for every cell. Each entry carries the cell's
+    // column beside its index (in the low four bits: a side has at most 15 columns), so that no
+    // step divides.
+    int* const queue = FSearchQueue.data();
+    int tail = 0;
+    const auto reach = [&](int n, int column, int next) {
+        if (distance[n] > next) {
+            distance[n] = next;
+            queue[tail++] = n << 4 | column;
+        }
+    };
+    queue[tail++] = cell << 4 | cell % FCols;
+    for (int head = 0; head < tail; ++head) {
+        const int k = queue[head] >> 4;
+        const int column = queue[head] & 15;
+        const int next = distance[k] + 1;
         if (next > kLongestPath) {
             continue;
         }
-        const int column = k % FCols;
-        const auto reach = [&](int n) {
-            if (FDistance[n] > next) {
-                FDistance[n] = next;
-                queue.push_back(n);
-            }
-        };
         if (column > 0) {
-            reach(k - 1);
+            reach(k - 1, column - 1, next);
         }
         if (column < FCols - 1) {
-            reach(k + 1);
+            reach(k + 1, column + 1, next);
         }
         if (k >= FCols) {
-            reach(k - FCols);
+            reach(k - FCols, column, next);
         }
         if (k < (FRows - 1) * FCols) {
-            reach(k + FCols);
+            reach(k + FCols, column, next);
         }
     }
 }

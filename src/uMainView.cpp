@@ -60,6 +60,7 @@ void TfrmMain::SetBoardSize(int n) {
     FBoardPixels = FCols * kPitch;
     FBoard.FCells.resize(FCellCount);
     FDistance.resize(FCellCount);
+    FSearchQueue.resize(FCellCount);
     switch (n) {
         case 9:
             FLineLength = 5;

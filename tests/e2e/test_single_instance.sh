@@ -165,7 +165,7 @@ step "whatever stands where the lock belongs, a start plays"
 random_bytes() { head -c 100 /dev/urandom >"$lock"; }
 other_host() { printf '4242\ntumbix\nfaraway\n0\n' >"$lock"; }
 dead_process() {
-  printf '2147483646\ntumbix\n%s\n0\n' "$(hostname)" >"$lock"
+  printf '2147483646\ntumbix\n%s\n0\n' "$(uname -n)" >"$lock"
   if [ "$(id -u)" -eq 0 ]; then chown 65534:65534 "$lock"; fi
 }
 for kind in "empty:touch $lock" "random:random_bytes" "other-host:other_host" \

@@ -16,6 +16,18 @@
 
 namespace platform {
 
+LockFile::LockFile(const QString& path) : FPath(path) {}
+
+LockFile::~LockFile() {
+    Unlock();
+}
+
+LockFile::TState LockFile::Fail(TFailure failure, const QString& reason) {
+    FFailure = failure;
+    FReason = reason;
+    return TState::Failed;
+}
+
 #ifdef Q_OS_UNIX
 
 namespace {
@@ -80,18 +92,6 @@ QString Foreign(const struct stat& st) {
 }
 
 }  // namespace
-
-LockFile::LockFile(const QString& path) : FPath(path) {}
-
-LockFile::~LockFile() {
-    Unlock();
-}
-
-LockFile::TState LockFile::Fail(TFailure failure, const QString& reason) {
-    FFailure = failure;
-    FReason = reason;
-    return TState::Failed;
-}
 
 LockFile::TState LockFile::TryLock() {
     if (FLocked) {
@@ -183,18 +183,6 @@ void LockFile::Unlock() {
 #else
 
 // Elsewhere Qt's lock file stands in: a lock whose holder has gone is taken over.
-LockFile::LockFile(const QString& path) : FPath(path) {}
-
-LockFile::~LockFile() {
-    Unlock();
-}
-
-LockFile::TState LockFile::Fail(TFailure failure, const QString& reason) {
-    FFailure = failure;
-    FReason = reason;
-    return TState::Failed;
-}
-
 LockFile::TState LockFile::TryLock() {
     if (FLocked) {
         return TState::Locked;

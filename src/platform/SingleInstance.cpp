@@ -271,12 +271,8 @@ SingleInstance::TStart SingleInstance::Start(std::chrono::milliseconds limit) {
             poll(nullptr, 0, std::min(kRetryMs, MsUntil(deadline)));
         }
 #else
-        if (state == LockFile::TState::Locked) {
-            return result = TStart::Play;
-        }
-        if (Clock::now() >= deadline) {
-            return result = TStart::NotResponding;
-        }
+        // Without a socket to ask through, a held lock is all a start learns.
+        return result = state == LockFile::TState::Locked ? TStart::Play : TStart::NotResponding;
 #endif
     }
 }

@@ -200,8 +200,14 @@ for n in $(seq 10); do
   later "stopped-$n"
   stopped+=("$later_pid")
 done
+# All boxes first: each box takes the focus as it comes up, which would send a key meant for one
+# box to another.
+boxes=()
 for n in $(seq 10); do
   await "message box of the start stopped-$n" 30 box_of "${stopped[$((n - 1))]}"
+  boxes+=("$box")
+done
+for box in "${boxes[@]}"; do
   close_box
 done
 for n in $(seq 10); do

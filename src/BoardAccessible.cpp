@@ -33,19 +33,20 @@ int CellAtGlobal(const TPaintBox& board, const TfrmMain& frm, const QPoint& glob
 }
 
 // One cell of the board. It holds no state of its own: everything is read from the main window
-// when asked, so a cell reads right after every change of the game.
+// when asked, so a cell reads right after every change of the game. A cell that the board no
+// longer has (made on a larger board, asked after a change of level) or whose board is gone reads
+// as invalid, and every read first asks whether it still exists.
 class TCellAccessible : public QAccessibleInterface {
 public:
     TCellAccessible(TPaintBox* board, int cell) : FBoard(board), FCell(cell) {}
 
-    bool isValid() const override {
-        const TfrmMain* frm = MainOf(FBoard);
-        return frm && FCell < frm->FCellCount;
-    }
+    bool isValid() const override { return Main() != nullptr; }
     QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return FBoard->window()->windowHandle(); }
+    QWindow* window() const override {
+        return isValid() ? FBoard->window()->windowHandle() : nullptr;
+    }
     QAccessibleInterface* parent() const override {
-        return QAccessible::queryAccessibleInterface(FBoard);
+        return FBoard ? QAccessible::queryAccessibleInterface(FBoard) : nullptr;
     }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
@@ -53,12 +54,17 @@ public:
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
 
     QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name ? CellText(*MainOf(FBoard), FCell) : QString();
+        const TfrmMain* frm = Main();
+        return frm && t == QAccessible::Name ? CellText(*frm, FCell) : QString();
     }
     void setText(QAccessible::Text, const QString&) override {}
 
     QRect rect() const override {
-        const QPoint at = MainOf(FBoard)->CellCoords(FCell);
+        const TfrmMain* frm = Main();
+        if (!frm) {
+            return {};
+        }
+        const QPoint at = frm->CellCoords(FCell);
         const QRect area =
             FBoard->AreaShowing(QRect(kPitch * at.x(), kPitch * at.y(), kPitch + 1, kPitch + 1));
         return {FBoard->mapToGlobal(area.topLeft()), area.size()};
@@ -66,14 +72,25 @@ public:
     QAccessible::Role role() const override { return QAccessible::Cell; }
     QAccessible::State state() const override {
         QAccessible::State state;
+        const TfrmMain* frm = Main();
+        if (!frm) {
+            state.invalid = true;
+            return state;
+        }
         state.focusable = true;
-        state.focused = MainOf(FBoard)->CueCell() == FCell;
+        state.focused = frm->CueCell() == FCell;
         return state;
     }
 
     int Cell() const { return FCell; }
 
 private:
+    // The main window while the cell is on its board, else null.
+    const TfrmMain* Main() const {
+        const TfrmMain* frm = MainOf(FBoard);
+        return frm && FCell >= 0 && FCell < frm->FCellCount ? frm : nullptr;
+    }
+
     QPointer<TPaintBox> FBoard;
     const int FCell;
 };

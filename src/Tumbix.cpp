@@ -2,11 +2,17 @@
 
 #include <QEvent>
 #include <QIcon>
+#include <QPointer>
+#include <QStringList>
+#include <cstdio>
 #include <functional>
 #include <memory>
 
+#include "CommandLine.h"
 #include "platform/Application.h"
 #include "platform/DesktopSignals.h"
+#include "platform/MessageDlg.h"
+#include "platform/NoDisplay.h"
 #include "platform/RegIniFile.h"
 #include "platform/Screen.h"
 #include "platform/SingleInstance.h"
@@ -35,18 +41,53 @@ protected:
 private:
     std::function<void()> run_;
 };
+
+void Print(std::FILE* stream, const QString& text) {
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
 }  // namespace
 
-int main() {
-    // A second start brings the running game to the front instead of playing beside it (and
-    // writing over its tables at exit). It ends before it opens a window.
-    platform::SingleInstance instance(TRegIniFile::FileName());
-    if (!instance.IsFirst()) {
-        instance.AskFirst();
-        return 0;
+int main(int argc, char** argv) {
+    // --help, --version and wrong arguments are answered before any window system is touched.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) {
+        arguments += QString::fromLocal8Bit(argv[i]);
+    }
+    switch (const TCommandLine command = ReadCommandLine(arguments); command.Action) {
+        case TCommandLine::TAction::Help:
+            Print(stdout, HelpText());
+            return 0;
+        case TCommandLine::TAction::Version:
+            Print(stdout, VersionText());
+            return 0;
+        case TCommandLine::TAction::Refuse:
+            Print(stderr, command.Refusal + QLatin1Char('\n') + UsageText());
+            return 2;
+        case TCommandLine::TAction::Play:
+            break;
     }
 
-    TApplication app;
+    // Without a display the program ends here with a plain message, before it has made anything.
+    const std::unique_ptr<TApplication> application = [&] {
+        const platform::NoDisplayExit noDisplayExit(arguments);
+        return std::make_unique<TApplication>(argc, argv);
+    }();
+
+    // A second start brings the running game to the front instead of playing beside it (and
+    // writing over its tables at exit). It ends before it opens a window, and always says why.
+    // The guard lives until the end, after the last write of the settings.
+    platform::SingleInstance instance(TRegIniFile::FileName());
+    switch (instance.Start()) {
+        case platform::SingleInstance::TStart::Play:
+            break;
+        case platform::SingleInstance::TStart::Raised:
+            return 0;
+        default:
+            platform::MessageDlg(instance.Message(), platform::TMsgDlgType::mtError,
+                                 platform::mbOK);
+            return 1;
+    }
+
     TApplication::setApplicationName(QStringLiteral("Tumbix!"));
     TApplication::setApplicationVersion(QStringLiteral(TUMBIX_VERSION));
     TApplication::setOrganizationName(QStringLiteral("Zendrel"));
@@ -68,7 +109,14 @@ int main() {
     });
     // A logout, kill or Ctrl+C ends the program as Exit does, saving the tables and options.
     const platform::DesktopSignals desktopSignals(frmMain);
-    instance.OnRequest([&frmMain] { platform::BringToFront(frmMain); });
+    // A window that has closed is never shown again: the start that asks waits for the end.
+    instance.OnRequest([window = QPointer<TfrmMain>(&frmMain)] {
+        if (!window || !window->isVisible()) {
+            return false;
+        }
+        platform::BringToFront(*window);
+        return true;
+    });
 
     frmMain.show();
     return TApplication::exec();

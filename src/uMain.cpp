@@ -139,6 +139,9 @@ TfrmMain::TfrmMain(QWidget* parent)
 
     CreateMenu();
     FormCreate(this);
+    // On a screen of another scale, or when the desktop's scale changes, the board and the strip
+    // take their new sizes at once and the window is laid out around them again.
+    platform::WatchScale(*this, [this] { FollowScale(); });
 }
 
 QAction* TfrmMain::AddMenuItem(const char* name, const QString& caption, int glyph) {

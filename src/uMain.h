@@ -155,6 +155,10 @@ public:
 
     // The board view (uMainView.cpp).
     void SetBoardSize(int n);
+    // Sizes the board area, the strip and the window around them for the screen's scale now.
+    void LayOut();
+    // Lays the window out again when the scale has changed since the last layout.
+    void FollowScale();
     void ClearBoardImage();
     void DrawGrid();
     void EraseCell(int cell);
@@ -218,6 +222,7 @@ private:
     void RestoreInput();
     void StartBlinking();
 
-    bool FShown = false;  // centred on the screen at the first show only
-    QRect FBoardChanged;  // what the board image has and the screen not yet shows
+    bool FShown = false;      // centred on the screen at the first show only
+    qreal FLaidOutRatio = 0;  // the device pixel ratio of the last layout
+    QRect FBoardChanged;      // what the board image has and the screen not yet shows
 };

@@ -340,10 +340,14 @@ void TfrmMain::RestoreInput() {
     if (FSelectedCell >= 0 && FBoard.FCells[FSelectedCell] < 0) {
         FSelectedCell = -1;
     }
+    // A turn cut short may have changed the board without its count: the board is what counts.
+    FBoard.FFreeCells = 0;
     ClearBoardImage();
     for (int cell = 0; cell < FCellCount; ++cell) {
         if (FBoard.FCells[cell] >= 0) {
             DrawBall(cell);
+        } else {
+            ++FBoard.FFreeCells;
         }
     }
     if (FSelectedCell >= 0) {

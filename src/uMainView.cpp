@@ -38,14 +38,28 @@ QImage TfrmMain::SpriteOnWhite(qint8 value) const {
     return sprite;
 }
 
-void TfrmMain::SetBoardSize(int n) {
-    const int side = n * kPitch + 1;
+void TfrmMain::LayOut() {
     // The board area and the strip take what their images need on this screen (k device pixels
     // per image pixel); the client area is laid out around them. Where k equals the ratio, as at
     // 100 % and 200 %, that is (27n + 18) x (27n + 53).
-    pbGrid->setFixedSize(pbGrid->SizeFor(QSize(side, side)));
+    FLaidOutRatio = devicePixelRatio();
+    pbGrid->setFixedSize(pbGrid->SizeFor(FBoardBitmap.size()));
     pbTopBalls->setFixedSize(pbTopBalls->SizeFor(FPreviewBitmap.size()));
     SetClientSize(pbGrid->width() + 17, pbGrid->height() + 15 + pbTopBalls->height() + 11);
+}
+
+void TfrmMain::FollowScale() {
+    if (devicePixelRatio() == FLaidOutRatio) {
+        return;
+    }
+    // The images keep their pixels; only how many device pixels show each of them changes.
+    LayOut();
+    pbGrid->update();
+    pbTopBalls->update();
+}
+
+void TfrmMain::SetBoardSize(int n) {
+    const int side = n * kPitch + 1;
     QImage board(side, side, QImage::Format_RGB32);
     board.fill(kWhite);
     for (int y = 0; y < std::min(side, FBoardBitmap.height()); ++y) {
@@ -54,6 +68,7 @@ void TfrmMain::SetBoardSize(int n) {
                   reinterpret_cast<QRgb*>(board.scanLine(y)));
     }
     FBoardBitmap = board;
+    LayOut();
     FCols = n;
     FRows = n;
     FCellCount = FCols * FRows;

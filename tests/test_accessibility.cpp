@@ -143,3 +143,27 @@ TEST(Accessibility, TheScoreAndTheStripReadTheirContent) {
     EXPECT_EQ(name(g.frm.RzLabel1), "Score " + std::to_string(g.frm.FBoard.FScore));
     EXPECT_EQ(name(g.frm.pbTopBalls), "Next balls: red, magic, yellow");
 }
+
+// A cell made on one board and read after a change to a smaller one: it reads as invalid, and
+// nothing of it reads past the end of the board. Back on a board that has it, it reads again.
+TEST(Accessibility, ACellThatTheBoardNoLongerHasReadsAsInvalid) {
+    Game g(15);
+    ShowActive(g.frm);
+    QAccessibleInterface* cell = Board(g)->child(200);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(Name(cell), "Row 14, column 6, empty");
+
+    g.frm.mnuGameExpertClick(g.frm.mnuGameBeginner);
+    EXPECT_FALSE(cell->isValid());
+    EXPECT_EQ(Name(cell), "");
+    EXPECT_EQ(cell->rect(), QRect());
+    EXPECT_TRUE(cell->state().invalid);
+    EXPECT_FALSE(cell->state().focused);
+    EXPECT_EQ(cell->window(), nullptr);
+
+    g.frm.mnuGameExpertClick(g.frm.mnuGameExpert);
+    EXPECT_TRUE(cell->isValid());
+    EXPECT_EQ(Name(cell), "Row 14, column 6, empty");
+    EXPECT_FALSE(cell->state().invalid);
+    EXPECT_NE(cell->window(), nullptr);
+}

@@ -290,4 +290,21 @@ TEST(TurnFaults, AClickEndedEarlyAtAnyPauseLeavesTheInputWhole) {
     }
 }
 
+// A turn cut short may leave a ball on the board without its count: the guard counts the free
+// cells from the board again, so that the throws that follow draw from the cells that are free.
+TEST(TurnFaults, AClickEndedEarlyCountsTheFreeCellsFromTheBoard) {
+    Game g(9);
+    g.Place({"0.."});
+    const int ball = g.At(0, 0);
+    const int target = g.At(2, 0);
+    g.Click(ball);
+    g.frm.FBoard.FFreeCells = 3;
+    g.onPause = [] { throw Exception(QStringLiteral("interrupted")); };
+    g.Click(target);
+    g.onPause = {};
+    EXPECT_THAT(g.messages.TakeErrors(), ElementsAre("interrupted"));
+    EXPECT_EQ(g.frm.FBoard.FFreeCells, 80);
+    EXPECT_TRUE(g.Invariants());
+}
+
 }  // namespace

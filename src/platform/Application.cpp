@@ -12,6 +12,8 @@ char* gArgv[] = {gProgramName, nullptr};
 
 TApplication::TApplication() : QApplication(gArgc, gArgv) {}
 
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
 // The last resort, for a handler that is not run through HandleExceptions.
 bool TApplication::notify(QObject* receiver, QEvent* event) {
     bool handled = true;

@@ -9,8 +9,11 @@
 class TApplication : public QApplication {
     Q_OBJECT
 public:
-    // The program reads no command line: Qt sees only the program's name.
+    // Qt sees only the program's name.
     TApplication();
+    // Qt takes its own standard options (-platform, -display, ...) from the command line. Both
+    // must outlive the object.
+    TApplication(int& argc, char** argv);
 
     bool notify(QObject* receiver, QEvent* event) override;
 

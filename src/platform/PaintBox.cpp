@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/Screen.h"
+
 namespace {
 
 // A device position is a logical one times the ratio, which is not exact for every ratio; this
@@ -283,12 +285,21 @@ void TPaintBox::mouseReleaseEvent(QMouseEvent* event) {
     emit MouseUp(event->button(), event->modifiers(), at.x(), at.y());
 }
 
-TImage::TImage(QWidget* parent) : QLabel(parent) {}
+TImage::TImage(QWidget* parent) : QLabel(parent) {
+    // On a screen of another scale the picture takes the size it needs there.
+    platform::WatchScale(*this, [this] { Fit(); });
+}
 
 void TImage::SetPicture(const QPixmap& picture) {
     setPixmap(picture);
     FPicture = picture.toImage();
-    resize(platform::ScreenSize(FPicture.size(), devicePixelRatio()));
+    Fit();
+}
+
+void TImage::Fit() {
+    if (!FPicture.isNull()) {
+        resize(platform::ScreenSize(FPicture.size(), devicePixelRatio()));
+    }
 }
 
 void TImage::paintEvent(QPaintEvent* event) {

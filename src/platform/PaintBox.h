@@ -89,5 +89,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Takes the size that shows the picture whole on the label's screen.
+    void Fit();
+
     QImage FPicture;
 };

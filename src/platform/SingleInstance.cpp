@@ -1,65 +1,155 @@
 #include "platform/SingleInstance.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
-#include <QFileInfo>
-#include <QLockFile>
-#include <QStandardPaths>
+#include <QDir>
+#include <vector>
 
-#ifdef Q_OS_UNIX
+#include "platform/LockFile.h"
+#include "platform/RealPath.h"
+
+#ifdef Q_OS_LINUX
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include <QSocketNotifier>
+#include <algorithm>
 #include <cerrno>
-#include <chrono>
+#include <cstddef>
 #include <cstring>
-#include <optional>
-#include <thread>
+#include <utility>
 #endif
 
 namespace platform {
 namespace {
 
-// The lock and the socket live in the runtime directory (private to the user, local to the
-// machine, emptied at logout), named after the settings file they guard.
-QString RuntimeName(const QString& settingsFile) {
-    const QString directory = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (directory.isEmpty()) {
-        return {};
-    }
-    // The registry (no file) is one per user.
-    const QString key = settingsFile.isEmpty() ? QStringLiteral("registry")
-                                               : QFileInfo(settingsFile).absoluteFilePath();
-    const QByteArray hash =
-        QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
-    return directory + QStringLiteral("/tumbix-") + QLatin1StringView(hash);
+using Clock = std::chrono::steady_clock;
+
+// The one name of the file that the game guards.
+QString GuardedName(const QString& settingsFile) {
+    // The registry, no file, is one per user.
+    return settingsFile.isEmpty() ? QStringLiteral("registry") : RealPath(settingsFile);
 }
 
-#ifdef Q_OS_UNIX
+QString Translate(const char* text) {
+    return QCoreApplication::translate("SingleInstance", text);
+}
 
-// The socket's address, or nothing when the path is too long for one.
-std::optional<sockaddr_un> AddressOf(const QByteArray& path) {
+#ifdef Q_OS_LINUX
+
+// What the game answers a later start: it came to the front, or it is closing (and the
+// connection then stays open until its end).
+constexpr char kRaised = 'R';
+constexpr char kClosing = 'C';
+// The pause between two tries while the lock is held and nobody answers yet.
+constexpr int kRetryMs = 50;
+
+// What asking the game at its address came to.
+enum class TAnswer {
+    Raised,      // it came to the front
+    Ended,       // it has ended (or was closing and has ended now)
+    Closing,     // it was still closing when the time was up
+    NoAnswer,    // it took the request but did not answer in time
+    NoListener,  // nobody of this user listens there, or nobody can be queued now
+};
+
+class Socket {
+public:
+    explicit Socket(int handle) : FHandle(handle) {}
+    ~Socket() {
+        if (FHandle >= 0) {
+            close(FHandle);
+        }
+    }
+    Socket(const Socket&) = delete;
+    Socket& operator=(const Socket&) = delete;
+    int Get() const { return FHandle; }
+    int Release() { return std::exchange(FHandle, -1); }
+
+private:
+    int FHandle;
+};
+
+// An abstract address (Linux): a name in the kernel, not in the file system, gone with its
+// socket; 107 bytes at most, and ours are 40.
+struct Address {
     sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (path.isEmpty() || std::size_t(path.size()) >= sizeof address.sun_path) {
-        return std::nullopt;
-    }
-    std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
-    return address;
+    socklen_t size = 0;
+};
+
+Address AddressOf(const QString& guarded) {
+    const QByteArray key = guarded.toUtf8() + '\n' + QByteArray::number(getuid());
+    const QByteArray name =
+        "tumbix-" + QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(32);
+    Address result;
+    result.address.sun_family = AF_UNIX;
+    std::memcpy(result.address.sun_path + 1, name.constData(), std::size_t(name.size()));
+    result.size = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + std::size_t(name.size()));
+    return result;
 }
 
-bool FromThisUser(int connection) {
-#ifdef SO_PEERCRED
+bool SameUser(int connection) {
     ucred peer{};
     socklen_t size = sizeof peer;
     return getsockopt(connection, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 &&
            peer.uid == getuid();
-#else
-    uid_t uid = 0;
-    gid_t gid = 0;
-    return getpeereid(connection, &uid, &gid) == 0 && uid == getuid();
-#endif
+}
+
+int MsUntil(Clock::time_point deadline) {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    return int(std::clamp<long long>(left, 0, 60000));
+}
+
+// Waits for the socket to be ready for `events`, at most until the deadline.
+bool WaitFor(int handle, short events, Clock::time_point deadline) {
+    pollfd one{handle, events, 0};
+    for (;;) {
+        const int ready = poll(&one, 1, MsUntil(deadline));
+        if (ready >= 0 || errno != EINTR) {
+            return ready > 0;
+        }
+    }
+}
+
+// Asks the game listening at the address to come to the front; never past the deadline.
+TAnswer Ask(const Address& at, Clock::time_point deadline) {
+    Socket connection(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+    if (connection.Get() < 0) {
+        return TAnswer::NoListener;
+    }
+    // Never blocks: a game that takes no more requests (its queue is full) gives EAGAIN at once.
+    if (connect(connection.Get(), reinterpret_cast<const sockaddr*>(&at.address), at.size) != 0) {
+        int error = errno;
+        if (error == EINPROGRESS && WaitFor(connection.Get(), POLLOUT, deadline)) {
+            socklen_t size = sizeof error;
+            getsockopt(connection.Get(), SOL_SOCKET, SO_ERROR, &error, &size);
+        }
+        if (error != 0 && error != EISCONN) {
+            return TAnswer::NoListener;
+        }
+    }
+    if (!SameUser(connection.Get())) {
+        return TAnswer::NoListener;
+    }
+    bool closing = false;
+    for (;;) {
+        if (!WaitFor(connection.Get(), POLLIN, deadline)) {
+            return closing ? TAnswer::Closing : TAnswer::NoAnswer;
+        }
+        char answer = 0;
+        const ssize_t got = recv(connection.Get(), &answer, 1, 0);
+        if (got == 1) {
+            if (answer == kRaised) {
+                return TAnswer::Raised;
+            }
+            closing = closing || answer == kClosing;
+        } else if (got == 0 || (errno != EINTR && errno != EAGAIN)) {
+            return TAnswer::Ended;  // the game's end closed the connection
+        }
+    }
 }
 
 #endif
@@ -67,37 +157,34 @@ bool FromThisUser(int connection) {
 }  // namespace
 
 struct SingleInstance::Data {
-    explicit Data(const QString& name) : lock(name + QStringLiteral(".lock")) {}
+    explicit Data(const QString& settingsFile)
+        : guarded(GuardedName(settingsFile)), lock(LockPath(settingsFile)) {}
 
-    QLockFile lock;
-    bool first = true;
-#ifdef Q_OS_UNIX
-    QByteArray socketPath;
+    QString guarded;
+    LockFile lock;
+    TStart result = TStart::NoLock;
+#ifdef Q_OS_LINUX
+    Address address = AddressOf(guarded);
     int listener = -1;
     std::unique_ptr<QSocketNotifier> notifier;
-    std::function<void()> onRequest;
+    std::function<bool()> raise;
+    std::vector<int> waiting;  // later starts that wait for this game's end
 
-    void Listen() {
-        const std::optional<sockaddr_un> address = AddressOf(socketPath);
-        if (!address) {
-            return;
+    // False when the address is taken.
+    bool Listen() {
+        Socket made(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+        if (made.Get() < 0 ||
+            bind(made.Get(), reinterpret_cast<const sockaddr*>(&address.address), address.size) !=
+                0 ||
+            listen(made.Get(), SOMAXCONN) != 0) {
+            return false;
         }
-        // Whoever held the lock before may have left its socket behind.
-        unlink(socketPath.constData());
-        listener = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-        if (listener < 0) {
-            return;
-        }
-        if (bind(listener, reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0 ||
-            listen(listener, 4) != 0) {
-            close(listener);
-            listener = -1;
-        }
+        listener = made.Release();
+        return true;
     }
 
-    // Needs the application object; requests made before wait in the socket's queue.
-    void Watch(std::function<void()> handler) {
-        onRequest = std::move(handler);
+    void Watch(std::function<bool()> handler) {
+        raise = std::move(handler);
         if (listener < 0 || notifier) {
             return;
         }
@@ -106,92 +193,130 @@ struct SingleInstance::Data {
                          [this] { Accept(); });
     }
 
-    // Each connection is one request; there is nothing to read.
     void Accept() {
-        int connection = -1;
-        while ((connection = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC)) >= 0) {
-            const bool trusted = FromThisUser(connection);
-            close(connection);
-            if (trusted && onRequest) {
-                onRequest();
+        int handle = -1;
+        while ((handle = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK)) >= 0) {
+            Socket connection(handle);
+            pollfd state{handle, POLLIN, 0};
+            // Another user's request, or one whose start has given up waiting: nothing to do.
+            if (!SameUser(handle) || (poll(&state, 1, 0) > 0 && (state.revents & POLLHUP))) {
+                continue;
+            }
+            const bool raised = raise && raise();
+            const char answer = raised ? kRaised : kClosing;
+            if (send(handle, &answer, 1, MSG_NOSIGNAL) == 1 && !raised) {
+                waiting.push_back(connection.Release());
             }
         }
     }
 
     ~Data() {
+        // The lock first, so that a start that waits for this end finds it free at once.
+        lock.Unlock();
+        for (const int handle : waiting) {
+            close(handle);
+        }
+        notifier.reset();
         if (listener >= 0) {
-            notifier.reset();
             close(listener);
-            unlink(socketPath.constData());
         }
     }
 #endif
 };
 
-SingleInstance::SingleInstance(const QString& settingsFile) {
-    const QString name = RuntimeName(settingsFile);
-    if (name.isEmpty()) {
-        return;  // nowhere to meet: every start plays
-    }
-    FData = std::make_unique<Data>(name);
-    // Never stale by age, only when its holder is gone.
-    FData->lock.setStaleLockTime(0);
-    // Only a lock held by another game stops this one; a lock that cannot be made at all does not
-    // keep the player from playing.
-    FData->first = FData->lock.tryLock(0) || FData->lock.error() != QLockFile::LockFailedError;
-#ifdef Q_OS_UNIX
-    FData->socketPath = QFile::encodeName(name + QStringLiteral(".socket"));
-    if (FData->first && FData->lock.isLocked()) {
-        FData->Listen();
-    }
-#endif
-}
+SingleInstance::SingleInstance(const QString& settingsFile)
+    : FData(std::make_unique<Data>(settingsFile)) {}
 
 SingleInstance::~SingleInstance() = default;
 
-bool SingleInstance::IsFirst() const {
-    return !FData || FData->first;
+QString SingleInstance::LockPath(const QString& settingsFile) {
+    return settingsFile.isEmpty() ? QDir::temp().filePath(QStringLiteral("Tumbix.lock"))
+                                  : RealPath(settingsFile) + QStringLiteral(".lock");
 }
 
-void SingleInstance::OnRequest(std::function<void()> onRequest) {
-#ifdef Q_OS_UNIX
-    if (FData) {
-        FData->Watch(std::move(onRequest));
-    }
+SingleInstance::TStart SingleInstance::Start(std::chrono::milliseconds limit) {
+    TStart& result = FData->result;
+    const Clock::time_point deadline = Clock::now() + limit;
+    for (;;) {
+        const LockFile::TState state = FData->lock.TryLock();
+        if (state == LockFile::TState::Failed) {
+            return result = TStart::NoLock;
+        }
+#ifdef Q_OS_LINUX
+        const bool locked = state == LockFile::TState::Locked;
+        if (locked && FData->Listen()) {
+            return result = TStart::Play;
+        }
+        // Held by another game, or the lock is ours and yet a game answers at our address: one
+        // whose lock file was removed by hand.
+        const TAnswer answer = Ask(FData->address, deadline);
+        if (answer == TAnswer::Raised) {
+            FData->lock.Unlock();
+            return result = TStart::Raised;
+        }
+        if (answer == TAnswer::Closing) {
+            FData->lock.Unlock();
+            return result = TStart::StillClosing;
+        }
+        // With the lock ours, whatever sits on the address is no game of this file (another
+        // user's program, say): play, unreachable for later starts.
+        if (locked && answer != TAnswer::Ended) {
+            return result = TStart::Play;
+        }
+        if (MsUntil(deadline) == 0) {
+            return result = locked ? TStart::Play : TStart::NotResponding;
+        }
+        // Nobody answers yet: the game may be between taking the lock and listening.
+        if (answer != TAnswer::Ended) {
+            poll(nullptr, 0, std::min(kRetryMs, MsUntil(deadline)));
+        }
 #else
-    Q_UNUSED(onRequest);
+        // Without a socket to ask through, a held lock is all a start learns.
+        return result = state == LockFile::TState::Locked ? TStart::Play : TStart::NotResponding;
 #endif
+    }
 }
 
-bool SingleInstance::AskFirst() const {
-#ifdef Q_OS_UNIX
-    if (!FData) {
-        return false;
+QString SingleInstance::Message() const {
+    const QString file = QDir::toNativeSeparators(FData->guarded);
+    const QString lock = QDir::toNativeSeparators(FData->lock.Path());
+    switch (FData->result) {
+        case TStart::NotResponding:
+            return Translate(
+                       "Tumbix is already running with the settings file %1, but it does not "
+                       "respond.\n\rEnd that game, or wait until it responds, and start Tumbix "
+                       "again.")
+                .arg(file);
+        case TStart::StillClosing:
+            return Translate(
+                       "Tumbix is still closing with the settings file %1.\n\rStart it again once "
+                       "it has closed.")
+                .arg(file);
+        case TStart::NoLock:
+            if (FData->lock.Failure() == LockFile::TFailure::CannotReplace) {
+                return Translate(
+                           "Tumbix cannot use its lock file %1: %2, which it cannot replace.\n\r"
+                           "Remove it, then start Tumbix again.")
+                    .arg(lock, FData->lock.Reason());
+            }
+            return Translate(
+                       "Tumbix cannot make its lock file %1: %2.\n\rThe lock keeps two games from "
+                       "writing over each other's settings, and no game starts without it. Make "
+                       "that folder writable, then start Tumbix again.")
+                .arg(lock, FData->lock.Reason());
+        case TStart::Play:
+        case TStart::Raised:
+            break;
     }
-    const std::optional<sockaddr_un> address = AddressOf(FData->socketPath);
-    if (!address) {
-        return false;
-    }
-    // The first game listens a moment after it took the lock: give it that moment.
-    for (int attempt = 0; attempt < 40; ++attempt) {
-        const int connection = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        if (connection < 0) {
-            return false;
-        }
-        const bool reached = ::connect(connection, reinterpret_cast<const sockaddr*>(&*address),
-                                       sizeof *address) == 0;
-        const int error = errno;
-        close(connection);
-        if (reached) {
-            return true;
-        }
-        if (error != ENOENT && error != ECONNREFUSED) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
+    return {};
+}
+
+void SingleInstance::OnRequest(std::function<bool()> raise) {
+#ifdef Q_OS_LINUX
+    FData->Watch(std::move(raise));
+#else
+    Q_UNUSED(raise);
 #endif
-    return false;
 }
 
 }  // namespace platform

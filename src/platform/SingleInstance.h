@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -9,26 +10,48 @@ namespace platform {
 // One running game per settings file. Each game reads the file at start and writes it whole at
 // exit, so a second one that closed last would write over what the first had just entered.
 //
-// The first game to start holds a lock in the user's runtime directory and listens there for
-// others; a later start finds the lock held, asks the holder to come to the front and ends. A lock
-// whose holder is gone (a crash, a kill) is taken over. Only requests from the same user count.
-// Where there are no Unix sockets the request is not sent, and a second start just ends.
+// The game holds a LockFile beside the settings file's real location (every link resolved), so
+// that every start of that file finds it, whatever path or environment it was started with, and
+// the kernel lets go of it when the game ends, however it ends. On Linux the game also listens on
+// an abstract socket named after that location and the user: nothing is left behind in the file
+// system, and any length of path works. Only the same user is answered, and only the same user's
+// answer counts.
+//
+// A later start of the same file ends within one limit, always with an answer: the game is
+// raised; or it is closing, and the start waits for its end and becomes the game itself; or it
+// does not answer, or it is still closing when the limit is up, or no lock can be had at all, and
+// Message() says so for a message box.
 class SingleInstance {
 public:
-    // Tries to become the one game for the settings in `settingsFile`.
+    // The whole time a start may take to find out what to do.
+    static constexpr std::chrono::milliseconds kLimit{5000};
+
+    enum class TStart {
+        Play,           // this start is the game for the file
+        Raised,         // the game that runs was asked to the front and said yes
+        NotResponding,  // a game runs for the file but did not answer in time
+        StillClosing,   // the game that runs was still closing when the limit was up
+        NoLock,         // no lock can be had: no game may run without one
+    };
+
     explicit SingleInstance(const QString& settingsFile);
     ~SingleInstance();
     SingleInstance(const SingleInstance&) = delete;
     SingleInstance& operator=(const SingleInstance&) = delete;
 
-    // True when this process holds the lock: it is the game.
-    bool IsFirst() const;
-    // For the first game, once the application object exists: runs `onRequest` in the event loop
-    // for each later start, those made before this call included.
-    void OnRequest(std::function<void()> onRequest);
-    // For a later start: asks the first game to come to the front. False when it could not be
-    // reached, which leaves it as it was.
-    bool AskFirst() const;
+    // Becomes the game for the settings file, or asks the game that runs. Never longer than the
+    // limit; Message() tells the player about every result but Play and Raised.
+    TStart Start(std::chrono::milliseconds limit = kLimit);
+    QString Message() const;
+
+    // For the game, once the application object exists: in the event loop, for each later start
+    // (those made before this call included), `raise` brings the game to the front and returns
+    // true, or returns false while the game is closing: that start then waits for the game's end.
+    void OnRequest(std::function<bool()> raise);
+
+    // Where the lock of a settings file is (the registry, no file, has one in the temporary
+    // folder).
+    static QString LockPath(const QString& settingsFile);
 
 private:
     struct Data;

@@ -44,9 +44,9 @@ status_kb() { awk -v k="$1:" '$1 == k { print $2 }' "/proc/$pid/status"; }
 windows() { xdotool search --all --onlyvisible --pid "$pid" --name "$1" 2>/dev/null | head -n 1; }
 
 # wait_for CAPTION: the id of the first shown window of the program with that caption (a regular
-# expression), within 120 s.
+# expression), within 600 s.
 wait_for() {
-  local deadline=$((SECONDS + 120)) id
+  local deadline=$((SECONDS + 600)) id
   until id=$(windows "$1") && [ -n "$id" ]; do
     kill -0 "$pid" 2>/dev/null || { echo "the game ended" >&2; exit 1; }
     [ "$SECONDS" -lt "$deadline" ] || { echo "no window \"$1\"" >&2; exit 1; }

@@ -289,4 +289,21 @@ inline std::string StandingAt(const QString& path) {
     chmod(name.constData(), target.st_mode);
     return described;
 }
+
+// Runs the check with each case standing at the settings file's place, in a settings folder of
+// its own, while the permissions hold; then the case must stand exactly as it was made.
+inline void ForEachUnreadable(const std::function<void()>& check) {
+    for (const UnreadableSettings& c : UnreadableCases()) {
+        SCOPED_TRACE(c.label);
+        TemporarySettings own;
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(own.FilePath()).path()));
+        c.make(own.FilePath());
+        const std::string before = StandingAt(own.FilePath());
+        {
+            const PermissionsHold held;
+            check();
+        }
+        EXPECT_EQ(StandingAt(own.FilePath()), before);
+    }
+}
 #endif

@@ -612,18 +612,7 @@ TEST_F(RegIniFileTest, PipeWhereTheFileShouldBeDoesNotBlock) {
 // Whatever stands at the file's place and cannot be read as the game's own file is not read, and
 // never written over.
 TEST_F(RegIniFileTest, WhatCannotBeReadIsNeverWrittenOver) {
-    for (const UnreadableSettings& c : UnreadableCases()) {
-        SCOPED_TRACE(c.label);
-        TemporarySettings own;
-        ASSERT_TRUE(QDir().mkpath(QFileInfo(own.FilePath()).path()));
-        c.make(own.FilePath());
-        const std::string before = StandingAt(own.FilePath());
-        {
-            const PermissionsHold held;
-            ExpectNothingReadAndNoSave();
-        }
-        EXPECT_EQ(StandingAt(own.FilePath()), before);
-    }
+    ForEachUnreadable(ExpectNothingReadAndNoSave);
 }
 #endif
 

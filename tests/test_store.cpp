@@ -402,28 +402,18 @@ TEST_F(Store, ASaveCutShortAnywhereLeavesTheOldFileWhole) {
 // cannot save (the wipe at start-up, the save at shutdown), leaves the game at its defaults, and
 // stands after the run exactly as before it.
 TEST_F(Store, AFileThatCannotBeReadIsKeptAsItIsWithTwoBoxes) {
-    for (const UnreadableSettings& c : UnreadableCases()) {
-        SCOPED_TRACE(c.label);
-        TemporarySettings own;
-        ASSERT_TRUE(QDir().mkpath(QFileInfo(own.FilePath()).path()));
-        c.make(own.FilePath());
-        const std::string before = StandingAt(own.FilePath());
+    ForEachUnreadable([this] {
         std::optional<bool> whole;
-        Messages seen;
-        {
-            const PermissionsHold held;
-            seen = Run([&](TfrmMain& frm) {
-                QObject::connect(&frm, &TfrmMain::Saved, [&whole](bool w) { whole = w; });
-                EXPECT_EQ(EntryOf(frm, 1), kDefaultEntry);
-                EXPECT_EQ(OptionsOf(frm), kDefaultOptions);
-                frm.FBest[0].PlayerName = QStringLiteral("New");
-            });
-        }
+        const Messages seen = Run([&](TfrmMain& frm) {
+            QObject::connect(&frm, &TfrmMain::Saved, [&whole](bool w) { whole = w; });
+            EXPECT_EQ(EntryOf(frm, 1), kDefaultEntry);
+            EXPECT_EQ(OptionsOf(frm), kDefaultOptions);
+            frm.FBest[0].PlayerName = QStringLiteral("New");
+        });
         EXPECT_THAT(seen.atStart, ElementsAre("Failed to create key RegCleared"));
         EXPECT_THAT(seen.atShutdown, ElementsAre("Failed to set data for 'PlayerName'"));
         EXPECT_EQ(whole, false);
-        EXPECT_EQ(StandingAt(own.FilePath()), before);
-    }
+    });
 }
 #endif
 

@@ -63,7 +63,7 @@ bench: build
 
 # The start-up against a bare Qt window of the same shape, and what the game spends while nobody
 # touches it: bench/startup.sh and bench/idle.sh, on a private X display and sound server.
-.PHONY: bench-startup bench-idle bench-scale soak
+.PHONY: bench-startup bench-idle bench-scale bench-huge-settings soak
 bench-startup: build
 	bench/startup.sh $(BUILD)
 
@@ -73,6 +73,11 @@ bench-scale: build
 
 bench-idle: build
 	bench/idle.sh $(BUILD)
+
+# Settings files of every size, up to 200 MB: time to the window, memory held, time to exit, and
+# the score board with names that fill the largest file the game takes.
+bench-huge-settings: build
+	bench/huge_settings.sh $(BUILD)
 
 # Ten thousand seeded games played to a full board, with games per second (not in `make test`).
 soak: build

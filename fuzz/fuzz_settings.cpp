@@ -1,7 +1,7 @@
 // Start-up and shutdown of the main window on a settings file of arbitrary bytes: the loads, then
-// the saves, then the loads again. The loads read every value they can and report each one they
-// cannot (a value that is not text) as it reads as its default; the wipe is the only step that may
-// raise the store's error. What a save reports as saved reads back unchanged, and every other
+// the saves in one, then the loads again. The loads read every value they can and report each one
+// they cannot (a value that is not text) as it reads as its default; the wipe is the only step that
+// may raise the store's error. What a save reports as saved reads back unchanged, and every other
 // value and section of the file stays exactly as it stood. A file that Qt's INI reader reads
 // without decoding serialized objects reads as Qt's reader reads it.
 
@@ -307,9 +307,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         RequireReadAsQtReadsIt(settings.FilePath(), stored);
     }
 
-    // Start-up: a failed wipe skips the loads; the loads never fail.
+    // Start-up: a failed wipe skips the loads; the loads never fail. One store object serves the
+    // run from start-up to shutdown, as the window's.
     const bool marked = TRegIniFile().KeyExists(kCleared);
-    if (!Done([&] { window.ClearOldRecords(); })) {
+    TRegIniFile reg;
+    if (!Done([&] { window.ClearOldRecords(reg); })) {
         return 0;
     }
     Require(TRegIniFile().KeyExists(kCleared), "the wipe leaves its marker");
@@ -322,8 +324,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     fixture.messages.clear();
     Require(Done([&] {
-                window.LoadRecords();
-                window.LoadOptions();
+                window.LoadRecords(reg);
+                window.LoadOptions(reg);
             }),
             "the loads go on past every value they cannot read");
     Require(Loaded(window) == expected, "every value read on its own, or its default");
@@ -331,14 +333,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Shutdown, then the next start: what was saved reads back unchanged, without a message.
     const Records saved = Loaded(window);
-    if (!Done([&] { window.SaveRecords(); }) || !Done([&] { window.SaveOptions(); })) {
+    if (!Done([&] {
+            window.SaveRecords(reg);
+            window.SaveOptions(reg);
+            reg.UpdateFile();
+        })) {
         return 0;
     }
     RequireOthersKept(stored, platform::ReadIni(FileBytes(settings.FilePath())), marked);
     ResetRecords(window);
     fixture.messages.clear();
-    window.LoadRecords();
-    window.LoadOptions();
+    const TRegIniFile next;
+    window.LoadRecords(next);
+    window.LoadOptions(next);
     Require(fixture.messages.isEmpty(), "saved values read back without a message");
     Require(Loaded(window) == saved, "saved values read back unchanged");
     return 0;

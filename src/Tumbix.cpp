@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -41,6 +42,42 @@ protected:
 private:
     std::function<void()> run_;
 };
+
+// The game, from its main window's creation to its destruction, which saves the tables and the
+// options: saved tells whether it wrote them.
+void Play(platform::SingleInstance& instance, bool& saved) {
+    TfrmMain frmMain;
+    QObject::connect(&frmMain, &TfrmMain::Saved, [&saved](bool whole) { saved = whole; });
+    // The About box and the first name-entry dialog (never shown: every new high score gets a
+    // fresh dialog of its own) are made once the main window is on the screen, whose first
+    // picture needs neither of them.
+    std::unique_ptr<TAboutBox> AboutBox;
+    std::unique_ptr<TfrmHighScore> frmHighScore;
+    const AfterFirstPaint createDialogs(frmMain, [&] {
+        AboutBox = std::make_unique<TAboutBox>();
+        frmHighScore = std::make_unique<TfrmHighScore>();
+        // Closing the main window ends the program, also while these stand open.
+        AboutBox->setAttribute(Qt::WA_QuitOnClose, false);
+        frmHighScore->setAttribute(Qt::WA_QuitOnClose, false);
+        frmMain.AboutBox = AboutBox.get();
+    });
+    // A logout, kill or Ctrl+C ends the program as Exit does, saving the tables and options.
+    platform::DesktopSignals desktopSignals(frmMain);
+    // A window that has closed is never shown again: the start that asks waits for the end.
+    instance.OnRequest([window = QPointer<TfrmMain>(&frmMain)] {
+        if (!window || !window->isVisible()) {
+            return false;
+        }
+        platform::BringToFront(*window);
+        return true;
+    });
+
+    frmMain.show();
+    TApplication::exec();
+    // Whatever asked the program to end, no later signal cuts off the save of the window's
+    // destruction or anything after it.
+    desktopSignals.IgnoreUntilExit();
+}
 
 void Print(std::FILE* stream, const QString& text) {
     std::fputs(text.toLocal8Bit().constData(), stream);
@@ -93,31 +130,8 @@ int main(int argc, char** argv) {
     TApplication::setOrganizationName(QStringLiteral("Zendrel"));
     TApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/MAINICON.png")));
 
-    TfrmMain frmMain;
-    // The About box and the first name-entry dialog (never shown: every new high score gets a
-    // fresh dialog of its own) are made once the main window is on the screen, whose first
-    // picture needs neither of them.
-    std::unique_ptr<TAboutBox> AboutBox;
-    std::unique_ptr<TfrmHighScore> frmHighScore;
-    const AfterFirstPaint createDialogs(frmMain, [&] {
-        AboutBox = std::make_unique<TAboutBox>();
-        frmHighScore = std::make_unique<TfrmHighScore>();
-        // Closing the main window ends the program, also while these stand open.
-        AboutBox->setAttribute(Qt::WA_QuitOnClose, false);
-        frmHighScore->setAttribute(Qt::WA_QuitOnClose, false);
-        frmMain.AboutBox = AboutBox.get();
-    });
-    // A logout, kill or Ctrl+C ends the program as Exit does, saving the tables and options.
-    const platform::DesktopSignals desktopSignals(frmMain);
-    // A window that has closed is never shown again: the start that asks waits for the end.
-    instance.OnRequest([window = QPointer<TfrmMain>(&frmMain)] {
-        if (!window || !window->isVisible()) {
-            return false;
-        }
-        platform::BringToFront(*window);
-        return true;
-    });
-
-    frmMain.show();
-    return TApplication::exec();
+    // Which signal asked the program to end does not matter: it ended as asked.
+    bool saved = false;
+    Play(instance, saved);
+    return saved ? EXIT_SUCCESS : EXIT_FAILURE;
 }

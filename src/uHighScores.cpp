@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
+#include <QTextBoundaryFinder>
+#include <algorithm>
 
 #include "platform/Application.h"
 #include "platform/Fonts.h"
@@ -47,6 +49,45 @@ protected:
 
 constexpr int kRowTop = 48;
 constexpr int kRowStep = 16;
+
+// What a label of fixed width shows of a text without wrapping: the whole of a short one, and of a
+// long one a start that reaches past the label's edge, cut between characters as they are seen.
+// A stored name may be megabytes long, and laying all of it out would take seconds and gigabytes.
+// Beyond a few thousand code units no text shows anything more, even one of zero-width marks.
+QString ShownPart(const QString& text, const QLabel& label) {
+    constexpr qsizetype kShort = 1024;
+    constexpr qsizetype kMost = 4 * kShort;
+    if (text.size() <= kShort) {
+        return text;
+    }
+    const QFontMetrics metrics(label.font());
+    qsizetype length = kShort;
+    while (length < kMost && metrics.horizontalAdvance(text.first(length)) < label.width()) {
+        length *= 2;
+    }
+    if (length >= text.size()) {
+        return text;
+    }
+    // A character as the eye sees it is rarely more than a few code units long.
+    const QString around = text.first(std::min(text.size(), length + 64));
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, around);
+    characters.setPosition(length);
+    const qsizetype cut = characters.isAtBoundary() ? length : characters.toNextBoundary();
+    return text.first(cut > 0 ? cut : around.size());
+}
+
+// A label centred on its place that grows on both sides, about its centre, until it shows its
+// whole text: a score has up to eleven characters, too many for the column's width.
+void ShowWhole(QLabel& label) {
+    // A pixel of room on each side, for the ink that antialiasing puts beside a glyph.
+    const int needed = label.sizeHint().width() + 2;
+    if (needed <= label.width()) {
+        return;
+    }
+    const QRect place = label.geometry();
+    label.setGeometry(place.x() - (needed - place.width() + 1) / 2, place.y(), needed,
+                      place.height());
+}
 }  // namespace
 
 TfrmScoreBoard::TfrmScoreBoard(TfrmMain* owner)
@@ -183,9 +224,13 @@ void TfrmScoreBoard::FormCreate(QObject*) {
     for (int page = 0; page < 3; ++page) {
         for (int row = 0; row < 10; ++row) {
             const TBestplayer& entry = best[10 * page + row];
-            (*names[page])[row]->setText(entry.PlayerName);
-            (*dates[page])[row]->setText(entry.When);
-            (*scores[page])[row]->setText(QString::number(entry.Score));
+            QLabel& name = *(*names[page])[row];
+            QLabel& date = *(*dates[page])[row];
+            QLabel& score = *(*scores[page])[row];
+            name.setText(ShownPart(entry.PlayerName, name));
+            date.setText(ShownPart(entry.When, date));
+            score.setText(QString::number(entry.Score));
+            ShowWhole(score);
         }
     }
 }

@@ -25,6 +25,7 @@
 #include "platform/MessageDlg.h"
 #include "platform/PaintBox.h"
 #include "platform/Random.h"
+#include "platform/RegIniFile.h"
 #include "platform/RzColors.h"
 #include "platform/RzLabel.h"
 #include "platform/RzPanel.h"
@@ -228,22 +229,29 @@ void TfrmMain::FormCreate(QObject*) {
     ResetGame();
     // The loads report each value they cannot read and go on; a wipe that fails is reported and
     // skips the loads, which would read the tables it should have erased.
+    FStore = std::make_unique<TRegIniFile>();
     try {
-        ClearOldRecords();
-        LoadRecords();
-        LoadOptions();
+        ClearOldRecords(*FStore);
+        LoadRecords(*FStore);
+        LoadOptions(*FStore);
     } catch (const Exception& e) {
         TApplication::ShowException(e.Message());
     }
 }
 
+// The records and the options go in one save, which replaces the file once: at every instant the
+// file holds the old values or the new ones, never a mix.
 void TfrmMain::FormDestroy(QObject*) {
+    bool whole = false;
     try {
-        SaveRecords();
-        SaveOptions();
+        SaveRecords(*FStore);
+        SaveOptions(*FStore);
+        FStore->UpdateFile();
+        whole = true;
     } catch (const Exception& e) {
         TApplication::ShowException(e.Message());
     }
+    emit Saved(whole);
 }
 
 void TfrmMain::SetClientSize(int width, int height) {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/ImageList.h"
@@ -19,6 +20,7 @@ class QTimer;
 class TAboutBox;
 class TPaintBox;
 class TRzLabel;
+class TRegIniFile;
 class TRzPanel;
 class TWaveFile;
 
@@ -175,12 +177,14 @@ public:
     // The cell under the cue while it shows, else -1.
     int CueCell() const;
 
-    // The records (uMainStore.cpp).
-    void ClearOldRecords();
-    void LoadRecords();
-    void LoadOptions();
-    void SaveRecords();
-    void SaveOptions();
+    // The records (uMainStore.cpp), through the one store object that the window reads at its
+    // creation and saves at its destruction. The saves only change the store; it saves them
+    // all at once.
+    void ClearOldRecords(TRegIniFile& reg);
+    void LoadRecords(const TRegIniFile& reg);
+    void LoadOptions(const TRegIniFile& reg);
+    void SaveRecords(TRegIniFile& reg);
+    void SaveOptions(TRegIniFile& reg);
     void CheckHighScore();
 
     // Commands (uMain.cpp).
@@ -199,6 +203,11 @@ public:
     // cell under it as a click of the left button there.
     void MoveCue(int columns, int rows);
     void ActOnCue();
+
+signals:
+    // Sent by the destruction once it has saved the tables and the options: true when all of
+    // them were written, false when the save failed (and was reported).
+    void Saved(bool whole);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -222,7 +231,8 @@ private:
     void RestoreInput();
     void StartBlinking();
 
-    bool FShown = false;      // centred on the screen at the first show only
-    qreal FLaidOutRatio = 0;  // the device pixel ratio of the last layout
-    QRect FBoardChanged;      // what the board image has and the screen not yet shows
+    std::unique_ptr<TRegIniFile> FStore;  // read once at creation, saved once at destruction
+    bool FShown = false;                  // centred on the screen at the first show only
+    qreal FLaidOutRatio = 0;              // the device pixel ratio of the last layout
+    QRect FBoardChanged;                  // what the board image has and the screen not yet shows
 };

@@ -30,6 +30,8 @@ const QString kGameOverVerse =
 // readable value survives the next save.
 class TLoader {
 public:
+    explicit TLoader(const TRegIniFile& reg) : FReg(reg) {}
+
     QString ReadString(const QString& section, const QString& name, const QString& def) const {
         return Read([&] { return FReg.ReadString(section, name, def); }, def);
     }
@@ -51,7 +53,7 @@ private:
         }
     }
 
-    const TRegIniFile FReg;
+    const TRegIniFile& FReg;
 };
 }  // namespace
 
@@ -87,8 +89,7 @@ void TfrmMain::CheckHighScore() {
                         platform::DateText(platform::Today(), QLocale()), score};
 }
 
-void TfrmMain::ClearOldRecords() {
-    TRegIniFile reg;
+void TfrmMain::ClearOldRecords(TRegIniFile& reg) {
     if (reg.KeyExists(kCleared)) {
         return;
     }
@@ -99,8 +100,8 @@ void TfrmMain::ClearOldRecords() {
     reg.UpdateFile();
 }
 
-void TfrmMain::LoadRecords() {
-    const TLoader reg;
+void TfrmMain::LoadRecords(const TRegIniFile& store) {
+    const TLoader reg(store);
     for (int n = 1; n <= 30; ++n) {
         TBestplayer& entry = FBest[n - 1];
         entry.PlayerName = reg.ReadString(PlayerSection(n), QStringLiteral("PlayerName"),
@@ -111,8 +112,8 @@ void TfrmMain::LoadRecords() {
     }
 }
 
-void TfrmMain::LoadOptions() {
-    const TLoader reg;
+void TfrmMain::LoadOptions(const TRegIniFile& store) {
+    const TLoader reg(store);
     FSoundOn = reg.ReadBool(kOptions, QStringLiteral("EnableSound"), true);
     FMagicOn = reg.ReadBool(kOptions, QStringLiteral("EnableMagic"), false);
     FMagicFreq = reg.ReadInteger(kOptions, QStringLiteral("MagicFreq"), 0);
@@ -120,22 +121,18 @@ void TfrmMain::LoadOptions() {
     FNumColours = std::clamp(reg.ReadInteger(kOptions, QStringLiteral("NumbColours"), 7), 4, 7);
 }
 
-void TfrmMain::SaveRecords() {
-    TRegIniFile reg;
+void TfrmMain::SaveRecords(TRegIniFile& reg) {
     for (int n = 1; n <= 30; ++n) {
         const TBestplayer& entry = FBest[n - 1];
         reg.WriteString(PlayerSection(n), QStringLiteral("PlayerName"), entry.PlayerName);
         reg.WriteString(PlayerSection(n), QStringLiteral("When"), entry.When);
         reg.WriteInteger(PlayerSection(n), QStringLiteral("Score"), entry.Score);
     }
-    reg.UpdateFile();
 }
 
-void TfrmMain::SaveOptions() {
-    TRegIniFile reg;
+void TfrmMain::SaveOptions(TRegIniFile& reg) {
     reg.WriteBool(kOptions, QStringLiteral("EnableSound"), FSoundOn);
     reg.WriteBool(kOptions, QStringLiteral("EnableMagic"), FMagicOn);
     reg.WriteInteger(kOptions, QStringLiteral("MagicFreq"), FMagicFreq);
     reg.WriteInteger(kOptions, QStringLiteral("NumbColours"), FNumColours);
-    reg.UpdateFile();
 }

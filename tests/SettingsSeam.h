@@ -13,12 +13,22 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/RegIniFile.h"
 
 #ifdef Q_OS_UNIX
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+#ifdef Q_OS_LINUX
+#include <linux/capability.h>
+#include <sys/syscall.h>
 #endif
 
 class TemporarySettings {
@@ -170,4 +180,130 @@ private:
     rlimit FPrevious{};
     void (*FPreviousHandler)(int) = SIG_DFL;
 };
+
+// While it lives, the file permissions hold for this thread even when it runs as root: the
+// capabilities that override them are out of its effective set, and come back afterwards.
+class PermissionsHold {
+public:
+    PermissionsHold() {
+#ifdef Q_OS_LINUX
+        EXPECT_EQ(syscall(SYS_capget, &FHeader, FPrevious), 0);
+        __user_cap_data_struct limited[2] = {FPrevious[0], FPrevious[1]};
+        limited[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        EXPECT_EQ(syscall(SYS_capset, &FHeader, limited), 0);
+#endif
+    }
+    ~PermissionsHold() {
+#ifdef Q_OS_LINUX
+        syscall(SYS_capset, &FHeader, FPrevious);
+#endif
+    }
+    PermissionsHold(const PermissionsHold&) = delete;
+    PermissionsHold& operator=(const PermissionsHold&) = delete;
+
+private:
+#ifdef Q_OS_LINUX
+    __user_cap_header_struct FHeader{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct FPrevious[2]{};
+#endif
+};
+
+// What can stand where the settings file should be and cannot be read as the game's own file:
+// each made by Make at the file's path (its folder exists), with the bytes it holds if it is a
+// file, which must stay as they are. Permissions are checked while PermissionsHold lives.
+struct UnreadableSettings {
+    const char* label;
+    std::function<void(const QString& path)> make;
+};
+
+inline void WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+inline void Link(const QString& target, const QString& path) {
+    ASSERT_TRUE(QFile::link(target, path));
+}
+
+// The game's own kind of file, with a section of the user's own, at the given mode.
+inline const QByteArray kOwnTables =
+    "[Custom]\nMine=1\n\n[Options]\nNumbColours=5\n\n[Player1]\nPlayerName=Ann\nScore=5\n\n"
+    "[RegCleared]\nDefault=\n";
+
+inline std::vector<UnreadableSettings> UnreadableCases() {
+    return {
+        {"written but not read (mode 200)",
+         [](const QString& path) {
+             WriteBytes(path, kOwnTables);
+             ASSERT_TRUE(QFile::setPermissions(path, QFile::WriteOwner));
+         }},
+        {"read and write denied (mode 000)",
+         [](const QString& path) {
+             WriteBytes(path, kOwnTables);
+             ASSERT_TRUE(QFile::setPermissions(path, {}));
+         }},
+        // A regular file of the process file system that fails every read at its start.
+        {"an I/O error", [](const QString& path) { Link(QStringLiteral("/proc/self/mem"), path); }},
+        {"a pipe",
+         [](const QString& path) {
+             ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+         }},
+        {"a link to an endless device",
+         [](const QString& path) { Link(QStringLiteral("/dev/zero"), path); }},
+        {"a link to itself", [](const QString& path) { Link(path, path); }},
+        {"a folder", [](const QString& path) { ASSERT_TRUE(QDir().mkpath(path)); }},
+        {"far larger than the game writes",
+         [](const QString& path) {
+             WriteBytes(path, kOwnTables);
+             QFile file(path);
+             ASSERT_TRUE(file.resize(200 * 1024 * 1024));  // a hole: no disk used
+         }},
+        {"far more lines than the game writes",
+         [](const QString& path) {
+             WriteBytes(path, kOwnTables + QByteArray(TRegIniFile::kMostLines, '\n'));
+         }},
+    };
+}
+
+// The file or whatever stands at the path, as a test compares it before and after: the kind, the
+// link's target, the mode and, of a regular file, the size and the first bytes.
+inline std::string StandingAt(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat link {};
+    struct stat target {};
+    if (lstat(name.constData(), &link) != 0) {
+        return "nothing";
+    }
+    std::string described = "mode " + std::to_string(link.st_mode);
+    if (S_ISLNK(link.st_mode)) {
+        return described + ", link to " + QFile::symLinkTarget(path).toStdString();
+    }
+    if (!S_ISREG(link.st_mode) || stat(name.constData(), &target) != 0) {
+        return described;
+    }
+    described += ", " + std::to_string(target.st_size) + " bytes: ";
+    chmod(name.constData(), target.st_mode | S_IRUSR);
+    QFile file(path);
+    described += file.open(QIODevice::ReadOnly) ? file.read(4096).toStdString() : "unreadable";
+    chmod(name.constData(), target.st_mode);
+    return described;
+}
+
+// Runs the check with each case standing at the settings file's place, in a settings folder of
+// its own, while the permissions hold; then the case must stand exactly as it was made.
+inline void ForEachUnreadable(const std::function<void()>& check) {
+    for (const UnreadableSettings& c : UnreadableCases()) {
+        SCOPED_TRACE(c.label);
+        TemporarySettings own;
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(own.FilePath()).path()));
+        c.make(own.FilePath());
+        const std::string before = StandingAt(own.FilePath());
+        {
+            const PermissionsHold held;
+            check();
+        }
+        EXPECT_EQ(StandingAt(own.FilePath()), before);
+    }
+}
 #endif

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
@@ -135,6 +136,69 @@ TEST(DesktopSignals, AnIgnoredSignalStaysIgnoredAndTheOldHandlersComeBack) {
     raise(SIGTERM);
     EXPECT_EQ(gOwnHandlerRuns, 1);
     QCoreApplication::processEvents();
+    EXPECT_TRUE(window.isVisible());
+}
+
+// A main window whose close shows a modal box while more signals come, as a failed save shows
+// its message on the way out.
+class ClosingWindow : public Window {
+public:
+    std::function<void()> whileClosing;
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        whileClosing();
+        Window::closeEvent(event);
+    }
+};
+
+TEST(DesktopSignals, OnceTheWindowClosesLaterSignalsChangeNothing) {
+    const DefaultDesktopSignals defaults;
+    for (const bool bySignal : {true, false}) {
+        SCOPED_TRACE(bySignal ? "closed by a signal" : "closed as Exit does");
+        ClosingWindow window;
+        window.show();
+        const platform::DesktopSignals desktop(window);
+        QDialog box;
+        box.setModal(true);
+        window.whileClosing = [&] {
+            box.show();
+            for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGTERM}) {
+                raise(signal);
+            }
+            for (int pass = 0; pass < 50; ++pass) {
+                QCoreApplication::processEvents();
+            }
+            EXPECT_TRUE(box.isVisible());
+            box.close();
+        };
+        if (bySignal) {
+            raise(SIGINT);
+        } else {
+            window.close();
+        }
+        EXPECT_TRUE(ProcessEventsUntilHidden(window));
+        EXPECT_EQ(window.closes, 1);
+    }
+}
+
+TEST(DesktopSignals, IgnoredUntilExitTheSignalsStayIgnoredAfterTheObjectGoes) {
+    const DefaultDesktopSignals defaults;
+    Window window;
+    window.show();
+    {
+        platform::DesktopSignals desktop(window);
+        desktop.IgnoreUntilExit();
+        for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+            EXPECT_EQ(HandlerOf(signal), SIG_IGN) << signal;
+            raise(signal);
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window.closes, 0);
+    }
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        EXPECT_EQ(HandlerOf(signal), SIG_IGN) << signal;
+    }
     EXPECT_TRUE(window.isVisible());
 }
 

@@ -16,9 +16,11 @@
 #include "platform/RegIniFile.h"
 
 #ifdef Q_OS_UNIX
+#include <pwd.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 using namespace Qt::StringLiterals;
@@ -75,6 +77,51 @@ TEST(RegIniFileLocation, SeamRedirectsTheFileAndEmptyGivesTheUsersOne) {
         QSettings(QSettings::NativeFormat, QSettings::UserScope, "Zendrel", "Tumbix").fileName());
     EXPECT_EQ(TRegIniFile::FileName(), before);
 }
+
+#ifdef Q_OS_UNIX
+// A session without HOME (a service, a job of cron) still keeps the file in the user's home, the
+// one the password database gives, and never at the root of the file system.
+TEST(RegIniFileLocation, WithoutHomeTheFileIsInTheHomeOfThePasswordDatabase) {
+    const passwd* user = getpwuid(getuid());
+    ASSERT_NE(user, nullptr);
+    const QString home = QFile::decodeName(user->pw_dir);
+    const QString before = TRegIniFile::FileName();
+    const QByteArray savedHome = qgetenv("HOME");
+    const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
+    const bool hadHome = qEnvironmentVariableIsSet("HOME");
+    const bool hadConfig = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+    const struct {
+        const char* home;  // nullptr: unset
+        const char* config;
+        QString file;
+    } cases[] = {
+        {nullptr, nullptr, home + "/.config/Zendrel/Tumbix.conf"},
+        {"", "", home + "/.config/Zendrel/Tumbix.conf"},
+        {nullptr, "relative", home + "/.config/Zendrel/Tumbix.conf"},
+        {nullptr, "/elsewhere", "/elsewhere/Zendrel/Tumbix.conf"},
+        {"/own/home", nullptr, "/own/home/.config/Zendrel/Tumbix.conf"},
+    };
+    platform::SetSettingsLocation({});
+    for (const auto& c : cases) {
+        const auto put = [](const char* name, const char* value) {
+            if (value) {
+                qputenv(name, value);
+            } else {
+                qunsetenv(name);
+            }
+        };
+        put("HOME", c.home);
+        put("XDG_CONFIG_HOME", c.config);
+        // Only the name is looked at; nothing is written there.
+        EXPECT_EQ(TRegIniFile::FileName(), c.file) << (c.home ? c.home : "no HOME") << ", "
+                                                   << (c.config ? c.config : "no XDG_CONFIG_HOME");
+    }
+    hadHome ? qputenv("HOME", savedHome) : qunsetenv("HOME");
+    hadConfig ? qputenv("XDG_CONFIG_HOME", savedConfig) : qunsetenv("XDG_CONFIG_HOME");
+    platform::SetSettingsLocation(before.chopped(QString("/Zendrel/Tumbix.conf").size()));
+    EXPECT_EQ(TRegIniFile::FileName(), before);
+}
+#endif
 
 // --- Stored form --------------------------------------------------------------------------------
 
@@ -561,6 +608,28 @@ TEST_F(RegIniFileTest, PipeWhereTheFileShouldBeDoesNotBlock) {
 }
 #endif
 
+#ifdef Q_OS_UNIX
+// Whatever stands at the file's place and cannot be read as the game's own file is not read, and
+// never written over.
+TEST_F(RegIniFileTest, WhatCannotBeReadIsNeverWrittenOver) {
+    ForEachUnreadable(ExpectNothingReadAndNoSave);
+}
+#endif
+
+TEST_F(RegIniFileTest, TheLargestFilesTheStoreTakesAreReadWhole) {
+    const QByteArray head = "[Player1]\nScore=5\nPlayerName=";
+    const QByteArray longest(TRegIniFile::kMostBytes - head.size() - 1, 'x');
+    const QByteArray lines =
+        "[Player1]\nScore=5\n" + QByteArray(TRegIniFile::kMostLines - 2, '\n') + "PlayerName=x";
+    for (const QByteArray& file : {head + longest + '\n', lines}) {
+        settings.WriteFile(file);
+        const TRegIniFile reg;
+        EXPECT_EQ(reg.ReadInteger("Player1", "Score", 100), 5);
+        EXPECT_EQ(reg.ReadString("Player1", "PlayerName", "").size(),
+                  file == lines ? 1 : longest.size());
+    }
+}
+
 // --- Save failures ------------------------------------------------------------------------------
 
 TEST_F(RegIniFileTest, UnwritablePlaceFailsNamingTheFirstChange) {
@@ -628,16 +697,34 @@ TEST_F(RegIniFileTest, FailedSaveLeavesThePreviousFileWhole) {
         EXPECT_THAT(
             QDir(QFileInfo(settings.FilePath()).path()).entryList(QDir::Files | QDir::Hidden),
             ::testing::ElementsAre("Tumbix.conf"));
-        // Spent, even though saving would work now.
-        EXPECT_EQ(ErrorOf([&] { reg.UpdateFile(); }), "Failed to set data for 'When'");
+        // The changes stay: once saving works again, the next save takes them along.
+        reg.WriteString("Player2", "PlayerName", "Bob");
+        EXPECT_EQ(ErrorOf([&] { reg.UpdateFile(); }), kNoError);
     }
-    // What failed is gone, as in the registry: the next object starts from the file.
-    TRegIniFile next;
-    EXPECT_EQ(next.ReadInteger("Player1", "Score", 100), 5);
-    next.WriteString("Player2", "PlayerName", "Bob");
-    next.UpdateFile();
     EXPECT_EQ(settings.ReadFile(),
-              "[Player1]\nPlayerName=Ann\nScore=5\n\n[Player2]\nPlayerName=Bob\n");
+              "[Player1]\nPlayerName=Ann\nScore=6\nWhen=1-Jan-2020\n\n[Player2]\nPlayerName=Bob\n");
+}
+
+// One object from start-up to shutdown: a save that failed at start-up does not stand for the
+// one at shutdown, whose message names its own first change, and nothing is written behind it.
+TEST_F(RegIniFileTest, EachFailedSaveNamesTheFirstChangeSinceTheOneBefore) {
+    const QByteArray good = "[Player1]\nPlayerName=Ann\n";
+    settings.WriteFile(good);
+    {
+        TRegIniFile reg;
+        {
+            FileSizeLimit nothing(0);
+            reg.CreateKey("RegCleared");
+            EXPECT_EQ(ErrorOf([&] { reg.UpdateFile(); }), "Failed to create key RegCleared");
+            reg.WriteString("Player1", "PlayerName", "Bob");
+            reg.WriteString("Options", "NumbColours", "5");
+            EXPECT_EQ(ErrorOf([&] { reg.UpdateFile(); }), "Failed to set data for 'PlayerName'");
+            EXPECT_EQ(ErrorOf([&] { reg.UpdateFile(); }), "Failed to set data for 'PlayerName'");
+        }
+        EXPECT_EQ(settings.ReadFile(), good);
+    }
+    // Its going leaves a failed save failed.
+    EXPECT_EQ(settings.ReadFile(), good);
 }
 
 TEST_F(RegIniFileTest, SaveCutShortKeepsThePreviousFile) {

@@ -284,6 +284,61 @@ TEST_F(ScoreBoard, NamesAreShownAsTheyAreAndCutAtTheLabelsEdge) {
     }
 }
 
+// Every score is shown whole, however many digits and signs it has: its label grows about the
+// column's centre when the text needs more than the column's width, and nothing of it is cut.
+TEST_F(ScoreBoard, EveryScoreIsShownWhole) {
+    const qint32 scores[] = {0, -5, 100, 999999, -1000000, 2147483647, -2147483647 - 1};
+    for (const qint32 score : scores) {
+        SCOPED_TRACE(score);
+        frm.FBest[0].Score = score;  // row 1, in bold
+        frm.FBest[4].Score = score;  // row 5
+        const TfrmScoreBoard dialog(&frm);
+        for (QLabel* label : {dialog.lblBeginScore[0], dialog.lblBeginScore[4]}) {
+            EXPECT_EQ(label->text(), QString::number(score));
+            EXPECT_LE(label->sizeHint().width(), label->width());
+            EXPECT_NEAR(label->geometry().center().x(), 292 + 25, 1);
+            EXPECT_GE(label->x(), 16 + 165);                   // clear of the names
+            EXPECT_LE(label->x() + label->width(), 16 + 377);  // within the rule's length
+            // Ink inside, and none on the label's first and last columns: nothing cut off.
+            const QImage image = label->grab().toImage();
+            const QRgb background = image.pixel(0, 0);
+            int ink = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                EXPECT_EQ(image.pixel(0, y), background);
+                EXPECT_EQ(image.pixel(image.width() - 1, y), background);
+                for (int x = 0; x < image.width(); ++x) {
+                    ink += image.pixel(x, y) != background;
+                }
+            }
+            EXPECT_GT(ink, 0);
+        }
+    }
+}
+
+// A name or a date of megabytes is shown as far as its column shows it, as a short text that fills
+// the column would be; the dialog never lays out the rest.
+TEST_F(ScoreBoard, HugeTextsShowWhatTheirColumnShows) {
+    const QString filling(200, u'W');
+    const QString combining = QStringLiteral("a") + QString(3'000'000, QChar(0x0301));
+    for (const QString& huge : {QString(4'000'000, u'W'), combining}) {
+        frm.FBest[0].PlayerName = huge;
+        frm.FBest[0].When = huge;
+        const TfrmScoreBoard dialog(&frm);
+        for (QLabel* label : {dialog.lblBegin[0], dialog.lblBeginDate[0]}) {
+            EXPECT_TRUE(huge.startsWith(label->text()));
+            EXPECT_LE(label->text().size(), 4096 + 64);
+            EXPECT_FALSE(label->text().isEmpty());
+        }
+        if (huge == combining) {
+            continue;
+        }
+        frm.FBest[0].PlayerName = filling;
+        frm.FBest[0].When = filling;
+        const TfrmScoreBoard filled(&frm);
+        EXPECT_EQ(dialog.grbBeginner->grab().toImage(), filled.grbBeginner->grab().toImage());
+    }
+}
+
 // --- Opening and closing ---
 
 TEST_F(ScoreBoard, OpensInTheMiddleOfTheScreenWhereverTheMainWindowIs) {

@@ -9,10 +9,14 @@
 #include <QByteArray>
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <random>
+#include <string>
 
 #include "DistanceReference.h"
 #include "GameFixture.h"
+#include "SettingsSeam.h"
+#include "platform/RegIniFile.h"
 
 using game::Game;
 
@@ -114,6 +118,68 @@ testing::AssertionResult InputWhole(const Game& g) {
     return testing::AssertionSuccess();
 }
 
+// The save of a game's window when it goes, into a settings file of its own that held other tables
+// and options and a section of the user's own: the whole new file, or, when the disk fills up at
+// some byte of the save, the old file exactly as it was, with the one message of a failed save.
+// Made before the game, so that it checks once the window is gone.
+class ExitSave {
+public:
+    ExitSave() { FSettings.WriteFile(kOld); }
+    ~ExitSave() {
+        FFull.reset();
+        if (!FWhole) {
+            ADD_FAILURE() << "the window was not saved when it went";
+            return;
+        }
+        const QByteArray file = FSettings.ReadFile();
+        if (!*FWhole) {
+            EXPECT_EQ(file, kOld) << "a failed save touched the file";
+            EXPECT_EQ(FMessage, "Failed to set data for 'PlayerName'");
+            return;
+        }
+        if (FLimit) {
+            EXPECT_LE(rlim_t(file.size()), *FLimit) << "a save beyond a full disk reported whole";
+        }
+        const TRegIniFile saved;
+        EXPECT_EQ(saved.ReadInteger("Player30", "Score", 0), FScore);
+        EXPECT_EQ(saved.ReadInteger("Options", "NumbColours", 0), FColours);
+        EXPECT_EQ(saved.ReadString("Custom", "Mine", ""), "1");
+        EXPECT_TRUE(saved.KeyExists("RegCleared"));
+    }
+    ExitSave(const ExitSave&) = delete;
+    ExitSave& operator=(const ExitSave&) = delete;
+
+    // Right before the game goes: what its save must write, and the disk full beyond the limit.
+    void Watch(game::Game& g, std::optional<rlim_t> limit) {
+        FScore = g.frm.FBest[29].Score;
+        FColours = g.frm.FNumColours;
+        QObject::connect(&g.frm, &TfrmMain::Saved, [this, &g](bool whole) {
+            FWhole = whole;
+            if (!g.messages.requests.empty()) {
+                FMessage = g.messages.requests.back().text.toStdString();
+            }
+        });
+        FLimit = limit;
+        if (limit) {
+            FFull.emplace(*limit);
+        }
+    }
+
+    std::optional<bool> Whole() const { return FWhole; }
+
+private:
+    inline static const QByteArray kOld =
+        "[Custom]\nMine=1\n\n[Options]\nNumbColours=5\n\n[Player30]\nPlayerName=Old\nScore=3\n\n"
+        "[RegCleared]\nDefault=\n";
+    TemporarySettings FSettings;
+    std::optional<rlim_t> FLimit;
+    std::optional<FileSizeLimit> FFull;
+    std::optional<bool> FWhole;
+    std::string FMessage;
+    qint32 FScore = 0;
+    int FColours = 0;
+};
+
 // Plays the games; with failPercent above 0, sound is on and that share of the sound requests
 // fails, by a seeded draw.
 void PlaySoak(int games, int failPercent) {
@@ -124,11 +190,13 @@ void PlaySoak(int games, int failPercent) {
     int emptiedBoards = 0;
     int grownGames = 0;
     int totalFailed = 0;
+    int failedSaves = 0;
     for (int game = 0; game < games; ++game) {
         const Mix mix = MixOf(game);
         SCOPED_TRACE(testing::Message()
                      << "game " << game << ": " << mix.side << "x" << mix.side << ", magic "
                      << mix.magicFreq << ", " << mix.colours << " colours");
+        ExitSave exitSave;
         Game g(mix.side, {.colours = mix.colours,
                           .magic = mix.magic,
                           .magicFreq = mix.magicFreq,
@@ -242,6 +310,14 @@ void PlaySoak(int games, int failPercent) {
         EXPECT_EQ(g.messages.requests.size(),
                   std::size_t(boxes(platform::TMsgDlgType::mtInformation) + failedSounds));
         EXPECT_TRUE(g.sounds.requests.empty() || frm.FSoundOn);
+        // The window goes at the end of the game, and saves: with failing sounds the disk is full
+        // from a seeded byte on, most often within the new file.
+        std::optional<rlim_t> limit;
+        if (failPercent > 0) {
+            limit = faults() % 4096;
+        }
+        exitSave.Watch(g, limit);
+        failedSaves += limit && *limit < 1024;
         totalFailed += failedSounds;
         totalTurns += turns;
         longestGame = std::max(longestGame, turns);
@@ -250,11 +326,13 @@ void PlaySoak(int games, int failPercent) {
     }
     std::printf(
         "[   soak   ] %d games, %d turns (longest game %d), largest score %d, %d with more "
-        "colours, %d boards emptied, %d failed sounds\n",
-        games, totalTurns, longestGame, largestScore, grownGames, emptiedBoards, totalFailed);
+        "colours, %d boards emptied, %d failed sounds, %d saves on a disk full within 1 KiB\n",
+        games, totalTurns, longestGame, largestScore, grownGames, emptiedBoards, totalFailed,
+        failedSaves);
     EXPECT_GT(totalTurns, games);
     if (failPercent > 0) {
         EXPECT_GT(totalFailed, games);
+        EXPECT_GT(failedSaves, 0);
     }
 }
 

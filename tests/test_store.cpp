@@ -328,7 +328,7 @@ TEST_F(Store, EachErrorIsShownAndOnlyAFailedWipeSkipsTheLoads) {
             frm.FNumColours = 6;  // a change that a failed save would have to report
         }
         EXPECT_EQ(atStart, c.atStart);
-        // One message at most at shutdown: a failed SaveRecords skips SaveOptions.
+        // One message at most at shutdown: the records and the options are saved at once.
         EXPECT_EQ(Errors(), c.atShutdown);
         if (c.blockSaving) {
             EXPECT_EQ(written(), c.file);
@@ -337,6 +337,85 @@ TEST_F(Store, EachErrorIsShownAndOnlyAFailedWipeSkipsTheLoads) {
         }
     }
 }
+
+// --- One save at shutdown ---
+
+// The records and the options changed in a run reach the file in one replacement: a save cut short
+// at any byte (a full disk) leaves the old file whole, reported once; one that can finish writes
+// the new file whole.
+TEST_F(Store, ASaveCutShortAnywhereLeavesTheOldFileWhole) {
+    settings.WriteFile(kMarker + "[Custom]\nMine=1\n[Options]\nNumbColours=5\nEnableSound=0\n" +
+                       "[Player1]\nPlayerName=Old\nScore=7\nWhen=1-Jan-2001\n");
+    const QByteArray old = settings.ReadFile();
+    const auto change = [](TfrmMain& frm) {
+        frm.FBest[0] = {QStringLiteral("New"), QStringLiteral("2-Feb-2002"), 8};
+        frm.FBest[29].PlayerName = QStringLiteral("Last");
+        frm.FNumColours = 6;
+        frm.FSoundOn = true;
+    };
+    // The file that a save which can finish writes.
+    QByteArray written;
+    {
+        TemporarySettings own;
+        own.WriteFile(old);
+        Run(change);
+        written = own.ReadFile();
+    }
+    ASSERT_NE(written, old);
+    const Texts texts = StoredTexts(written);
+    EXPECT_EQ(texts.at("Player1/PlayerName"), "New");
+    EXPECT_EQ(texts.at("Player30/PlayerName"), "Last");
+    EXPECT_EQ(texts.at("Options/NumbColours"), "6");
+    EXPECT_EQ(texts.at("Custom/Mine"), "1");
+#ifdef Q_OS_UNIX
+    std::vector<rlim_t> limits = {0, 1, rlim_t(written.size() - 1), rlim_t(written.size()),
+                                  rlim_t(2 * written.size())};
+    for (rlim_t limit = 97; limit < rlim_t(written.size()); limit += 97) {
+        limits.push_back(limit);
+    }
+    for (const rlim_t limit : limits) {
+        SCOPED_TRACE(testing::Message() << "files limited to " << limit << " bytes");
+        settings.WriteFile(old);
+        std::optional<bool> whole;
+        std::optional<FileSizeLimit> full;
+        const Messages seen = Run([&](TfrmMain& frm) {
+            QObject::connect(&frm, &TfrmMain::Saved, [&whole](bool w) { whole = w; });
+            change(frm);
+            full.emplace(limit);
+        });
+        full.reset();
+        const bool fits = limit >= rlim_t(written.size());
+        EXPECT_EQ(whole, fits);
+        EXPECT_EQ(settings.ReadFile(), fits ? written : old);
+        EXPECT_EQ(seen.atShutdown,
+                  fits ? std::vector<std::string>{}
+                       : std::vector<std::string>{"Failed to set data for 'PlayerName'"});
+        EXPECT_THAT(
+            QDir(QFileInfo(settings.FilePath()).path()).entryList(QDir::Files | QDir::Hidden),
+            ElementsAre("Tumbix.conf"));
+    }
+#endif
+}
+
+#ifdef Q_OS_UNIX
+// A file that is there but cannot be read as the game's own shows the two boxes of a store that
+// cannot save (the wipe at start-up, the save at shutdown), leaves the game at its defaults, and
+// stands after the run exactly as before it.
+TEST_F(Store, AFileThatCannotBeReadIsKeptAsItIsWithTwoBoxes) {
+    ForEachUnreadable([this] {
+        std::optional<bool> whole;
+        const Messages seen = Run([&](TfrmMain& frm) {
+            QObject::connect(&frm, &TfrmMain::Saved, [&whole](bool w) { whole = w; });
+            EXPECT_EQ(EntryOf(frm, 1), kDefaultEntry);
+            EXPECT_EQ(OptionsOf(frm), kDefaultOptions);
+            frm.FBest[0].PlayerName = QStringLiteral("New");
+        });
+        EXPECT_THAT(seen.atStart, ElementsAre("Failed to create key RegCleared"));
+        EXPECT_THAT(seen.atShutdown, ElementsAre("Failed to set data for 'PlayerName'"));
+        EXPECT_EQ(whole, false);
+    });
+}
+#endif
 
 // --- Values that cannot be read ---
 

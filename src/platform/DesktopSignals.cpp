@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QEvent>
 #include <QSocketNotifier>
 #include <QWidget>
 #include <array>
@@ -46,11 +47,12 @@ void CloseEach(QWidget* (*top)()) {
 }
 }  // namespace
 
-struct DesktopSignals::Watch {
+struct DesktopSignals::Watch final : QObject {
     explicit Watch(QWidget& mainWindow) : window(mainWindow) {
         if (pipe(ends.data()) != 0) {
             return;
         }
+        window.installEventFilter(this);
         for (const int end : ends) {
             MakeNonBlocking(end);
         }
@@ -71,12 +73,15 @@ struct DesktopSignals::Watch {
         }
     }
 
-    ~Watch() {
+    ~Watch() override {
         if (!notifier) {
             return;
         }
-        for (std::size_t i = 0; i < kSignals.size(); ++i) {
-            sigaction(kSignals[i], &previous[i], nullptr);
+        window.removeEventFilter(this);
+        if (!ignoredUntilExit) {
+            for (std::size_t i = 0; i < kSignals.size(); ++i) {
+                sigaction(kSignals[i], &previous[i], nullptr);
+            }
         }
         notifier.reset();
         gWriteEnd = -1;
@@ -88,10 +93,35 @@ struct DesktopSignals::Watch {
     Watch(const Watch&) = delete;
     Watch& operator=(const Watch&) = delete;
 
+    // The window's close, whatever asked for it, is where the program starts to end.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &window && event->type() == QEvent::Close) {
+            closing = true;
+        }
+        return false;
+    }
+
+    void IgnoreUntilExit() {
+        if (!notifier) {
+            return;
+        }
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        for (const int signal : kSignals) {
+            sigaction(signal, &ignore, nullptr);
+        }
+        ignoredUntilExit = true;
+    }
+
     void CloseMainWindow() {
         char bytes[16];
         while (read(ends[0], bytes, sizeof bytes) > 0) {
         }
+        if (closing) {
+            return;
+        }
+        closing = true;
         CloseEach(&QApplication::activePopupWidget);
         CloseEach(&QApplication::activeModalWidget);
         window.close();
@@ -101,9 +131,15 @@ struct DesktopSignals::Watch {
     std::array<int, 2> ends{-1, -1};
     std::array<struct sigaction, kSignals.size()> previous{};
     std::unique_ptr<QSocketNotifier> notifier;
+    bool closing = false;
+    bool ignoredUntilExit = false;
 };
 
 DesktopSignals::DesktopSignals(QWidget& mainWindow) : FWatch(std::make_unique<Watch>(mainWindow)) {}
+
+void DesktopSignals::IgnoreUntilExit() {
+    FWatch->IgnoreUntilExit();
+}
 
 }  // namespace platform
 
@@ -114,6 +150,8 @@ namespace platform {
 struct DesktopSignals::Watch {};
 
 DesktopSignals::DesktopSignals(QWidget&) {}
+
+void DesktopSignals::IgnoreUntilExit() {}
 
 }  // namespace platform
 

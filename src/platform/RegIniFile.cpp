@@ -1,15 +1,21 @@
 #include "platform/RegIniFile.h"
 
+#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QVariant>
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "platform/IniText.h"
 #include "platform/WholeFile.h"
+
+#ifdef Q_OS_UNIX
+#include <pwd.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -122,6 +128,27 @@ std::optional<int> ParsedInteger(QStringView text) {
     return int(negative ? -magnitude : magnitude);
 }
 
+#ifdef Q_OS_UNIX
+// The user's configuration folder: XDG_CONFIG_HOME when it is an absolute path, else .config in
+// the home folder. Without HOME (a service, a job of cron) Qt would take "/" for the home folder;
+// the user's home is then the one the password database gives.
+QString ConfigFolder() {
+    if (!QDir::isAbsolutePath(qEnvironmentVariable("XDG_CONFIG_HOME")) &&
+        qEnvironmentVariableIsEmpty("HOME")) {
+        if (const passwd* user = getpwuid(getuid()); user && user->pw_dir && *user->pw_dir) {
+            return QFile::decodeName(user->pw_dir) + QStringLiteral("/.config");
+        }
+    }
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+}
+#endif
+
+// Whether the text has more line breaks than the game's file ever holds: parsing each costs far
+// more than its bytes.
+bool TooManyLines(const QByteArray& bytes) {
+    return bytes.count('\n') + bytes.count('\r') > TRegIniFile::kMostLines;
+}
+
 // The subkeys below the group the registry is in, those without values too, as paths.
 void AddSubkeys(QSettings& registry, QSet<QString>& subkeys) {
     for (const QString& group : registry.childGroups()) {
@@ -162,19 +189,16 @@ TRegIniFile::TRegIniFile() : FFileName(FileName()) {
         FCanSave = true;
         return;
     }
-    // Reading would wait forever on a pipe and go on without end on a device: only a file is
-    // read, and nothing else is replaced by one.
-    const QFileInfo info(FFileName);
-    if (info.exists() && !info.isFile()) {
+    const platform::TReadFile file = platform::ReadWholeFile(FFileName, kMostBytes);
+    if (file.State == platform::TReadFile::TState::Unreadable || TooManyLines(file.Bytes)) {
         return;
     }
     FCanSave = true;
-    if (QFile file(FFileName); file.open(QIODevice::ReadOnly)) {
-        FContents = platform::ReadIni(file.readAll());
-    }
+    FContents = platform::ReadIni(file.Bytes);
 }
 
-// What is still unsaved is saved; a failure cannot be reported from here.
+// What is still unsaved is saved; a failure cannot be reported from here, and one that was
+// reported is not tried again.
 TRegIniFile::~TRegIniFile() {
     if (!FChanges.empty() && !FFailed) {
         Save();
@@ -190,7 +214,7 @@ QString TRegIniFile::FileName() {
 #else
     // The file that QSettings(NativeFormat, UserScope, "Zendrel", "Tumbix") would use; opened by
     // name so that no organisation-wide or system file takes part.
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + kSubPath;
+    return ConfigFolder() + kSubPath;
 #endif
 }
 
@@ -238,8 +262,8 @@ bool TRegIniFile::ReadBool(const QString& section, const QString& name, bool def
 }
 
 void TRegIniFile::Put(const QString& key, const QString& text, const QString& errorOnFailure) {
-    if (FUnsavedError.isEmpty()) {
-        FUnsavedError = errorOnFailure;
+    if (FFirstChange.isEmpty()) {
+        FFirstChange = errorOnFailure;
     }
     FContents.Values.insert(key, platform::IniValue(Encoded(text)));
     FChanges.push_back({key});
@@ -313,23 +337,22 @@ bool TRegIniFile::Save() {
 }
 
 void TRegIniFile::UpdateFile() {
-    if (FFailed) {
-        throw ERegistryException(FUnsavedError);
-    }
     if (FChanges.empty()) {
         return;
     }
-    const bool saved = Save();
-    FChanges.clear();
-    // Erasures alone never fail, as in the registry.
-    if (FUnsavedError.isEmpty()) {
+    if (!FFirstChange.isEmpty()) {
+        FFailure = std::exchange(FFirstChange, QString());
+    }
+    FFailed = !Save();
+    if (!FFailed) {
+        FChanges.clear();
+        FFailure.clear();
         return;
     }
-    if (!saved) {
-        FFailed = true;
-        throw ERegistryException(FUnsavedError);
+    // Erasures alone never fail, as in the registry.
+    if (!FFailure.isEmpty()) {
+        throw ERegistryException(FFailure);
     }
-    FUnsavedError.clear();
 }
 
 namespace platform {

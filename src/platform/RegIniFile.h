@@ -18,17 +18,25 @@ public:
 // registry key HKCU\Software\Zendrel\Tumbix on Windows, the file Zendrel/Tumbix.conf in the
 // user's configuration directory (XDG_CONFIG_HOME, else ~/.config) elsewhere.
 //
-// One object serves one operation: create it, read and change, call UpdateFile, let it go.
-// Changes are kept in memory and saved by UpdateFile, which raises when they could not be saved;
-// the destructor saves what is still unsaved too, but silently, since it must not throw.
+// An object reads the key once, when it is made; changes are kept in memory and saved by
+// UpdateFile, which raises when they could not be saved. The destructor saves what is still
+// unsaved too, but silently, since it must not throw, and not after a failed UpdateFile.
 //
 // Values are read only as text, exactly as the store writes them. A damaged file yields what can
 // be read; a value that is not text raises on reading it, and is kept through a save as it stands
-// unless it is written over, like every value the program never reads. Where the file should be
-// there may be something that is not a file (a directory, a pipe): then every value reads as
-// missing and UpdateFile fails after any change.
+// unless it is written over, like every value the program never reads.
+//
+// A file that is there but cannot be read as the game's own is never read and never written over:
+// one that cannot be opened or fails while it is read, something that is not a regular file (a
+// directory, a pipe, a device), and a file far larger than any the game writes (more than
+// kMostBytes bytes or kMostLines line breaks), which could cost seconds and gigabytes to parse.
+// Then every value reads as missing and UpdateFile fails after any change.
 class TRegIniFile {
 public:
+    // The game writes some kilobytes: four options and thirty entries.
+    static constexpr qsizetype kMostBytes = 8 * 1024 * 1024;
+    static constexpr qsizetype kMostLines = 65536;
+
     TRegIniFile();
     ~TRegIniFile();
     TRegIniFile(const TRegIniFile&) = delete;
@@ -61,10 +69,10 @@ public:
     void CreateKey(const QString& name);
 
     // Saves the changes made so far. When they cannot be saved, raises "Failed to set data for
-    // 'name'" or "Failed to create key name", naming the first change since the last save (where a
-    // store that saves each change at once would have failed), and the object is spent: every
-    // later UpdateFile raises the same and its changes are dropped. Erasures alone report no
-    // failure, as in the registry.
+    // 'name'" or "Failed to create key name", naming the first change since the last UpdateFile
+    // (where a store that saves each change at once would have failed), or the one it named last
+    // when there is none. The changes stay: a later UpdateFile saves them along with its own.
+    // Erasures alone report no failure, as in the registry.
     //
     // The file is replaced as a whole: the new text goes to a temporary file beside it, which is
     // checked to hold all of it and flushed to the disk before it takes the file's name. A save
@@ -91,9 +99,10 @@ private:
     // Every value and section under the key as it was read, with the changes made since.
     platform::TIniContents FContents;
     std::vector<TChange> FChanges;
-    bool FCanSave = false;  // false when the file's place is taken by something else
-    bool FFailed = false;
-    QString FUnsavedError;  // the message for the first change not yet saved
+    bool FCanSave = false;  // false when what stands at the file's place is not the game's
+    bool FFailed = false;   // the last save failed
+    QString FFirstChange;   // the message for the first change since the last UpdateFile
+    QString FFailure;       // the message that UpdateFile raises when the save fails
 };
 
 namespace platform {

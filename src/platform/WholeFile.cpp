@@ -1,14 +1,87 @@
 #include "platform/WholeFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 #endif
 
 namespace platform {
+
+namespace {
+
+#ifdef Q_OS_UNIX
+// A descriptor closed on every way out.
+class TDescriptor {
+public:
+    explicit TDescriptor(int fd) : FFd(fd) {}
+    ~TDescriptor() {
+        if (FFd >= 0) {
+            ::close(FFd);
+        }
+    }
+    TDescriptor(const TDescriptor&) = delete;
+    TDescriptor& operator=(const TDescriptor&) = delete;
+
+    int Fd() const { return FFd; }
+
+private:
+    const int FFd;
+};
+
+// The new name of a replaced file reaches the disk only with its folder.
+void SyncFolder(const QString& fileName) {
+    const TDescriptor folder(::open(QFile::encodeName(QFileInfo(fileName).path()).constData(),
+                                    O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.Fd() >= 0) {
+        ::fsync(folder.Fd());
+    }
+}
+
+TReadFile ReadOpened(int fd, qsizetype maxBytes) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > maxBytes) {
+        return {TReadFile::TState::Unreadable, {}};
+    }
+    // The size is only a hint: a file may grow while it is read, and some report none at all.
+    QByteArray bytes(std::min<qsizetype>(qsizetype(info.st_size), maxBytes) + 1, Qt::Uninitialized);
+    qsizetype filled = 0;
+    for (;;) {
+        if (filled == bytes.size()) {
+            if (filled > maxBytes) {
+                return {TReadFile::TState::Unreadable, {}};
+            }
+            bytes.resize(std::min(2 * filled, maxBytes + 1));
+        }
+        const ssize_t got = ::read(fd, bytes.data() + filled, std::size_t(bytes.size() - filled));
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            return {TReadFile::TState::Unreadable, {}};
+        }
+        if (got == 0) {
+            break;
+        }
+        filled += got;
+    }
+    if (filled > maxBytes) {
+        return {TReadFile::TState::Unreadable, {}};
+    }
+    bytes.truncate(filled);
+    return {TReadFile::TState::Read, bytes};
+}
+#endif
+
+}  // namespace
 
 bool WriteWholeFile(const QString& fileName, const QByteArray& bytes) {
     if (!QDir().mkpath(QFileInfo(fileName).path())) {
@@ -24,8 +97,44 @@ bool WriteWholeFile(const QString& fileName, const QByteArray& bytes) {
     if (::fsync(file.handle()) != 0) {
         return false;
     }
-#endif
+    if (!file.commit()) {
+        return false;
+    }
+    // The file is replaced now, the old or the new one whole at any crash: the folder's flush only
+    // keeps the new one over a power loss, and failing it takes nothing back.
+    SyncFolder(fileName);
+    return true;
+#else
     return file.commit();
+#endif
+}
+
+TReadFile ReadWholeFile(const QString& fileName, qsizetype maxBytes) {
+#ifdef Q_OS_UNIX
+    // Opening a pipe without a writer would wait for one, and a terminal could become ours.
+    const TDescriptor file(::open(QFile::encodeName(fileName).constData(),
+                                  O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (file.Fd() < 0) {
+        return {errno == ENOENT || errno == ENOTDIR ? TReadFile::TState::Missing
+                                                    : TReadFile::TState::Unreadable,
+                {}};
+    }
+    return ReadOpened(file.Fd(), maxBytes);
+#else
+    const QFileInfo info(fileName);
+    if (!info.exists()) {
+        return {};
+    }
+    QFile file(fileName);
+    if (!info.isFile() || info.size() > maxBytes || !file.open(QIODevice::ReadOnly)) {
+        return {TReadFile::TState::Unreadable, {}};
+    }
+    QByteArray bytes = file.read(maxBytes + 1);
+    if (file.error() != QFileDevice::NoError || bytes.size() > maxBytes) {
+        return {TReadFile::TState::Unreadable, {}};
+    }
+    return {TReadFile::TState::Read, bytes};
+#endif
 }
 
 }  // namespace platform

@@ -10,4 +10,21 @@ namespace platform {
 // file as it was. Makes the folder when it is missing. False when the file could not be replaced.
 bool WriteWholeFile(const QString& fileName, const QByteArray& bytes);
 
+// A file of the program's own as it was found.
+struct TReadFile {
+    enum class TState {
+        Missing,     // nothing there (also when a folder of the path is missing)
+        Read,        // a regular file, read whole into Bytes
+        Unreadable,  // something is there, but not a regular file of at most the bytes asked
+    };
+    TState State = TState::Missing;
+    QByteArray Bytes;
+};
+
+// Reads the file whole, with a bounded cost whatever stands at its place: a pipe is never waited
+// on, a device never read, and no more than maxBytes + 1 bytes are ever read. A file that cannot
+// be opened (its permissions), that fails while it is read (an I/O error), that is no regular file
+// or that holds more than maxBytes is Unreadable.
+TReadFile ReadWholeFile(const QString& fileName, qsizetype maxBytes);
+
 }  // namespace platform

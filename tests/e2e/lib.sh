@@ -160,20 +160,65 @@ start_app() {
   poll "window named \"Tumbix! v1.25\"" 20 find_window
 }
 
+# The program's error box (caption "Error").
+error_box=
+error_box_shown() {
+  error_box=$(xdotool search --all --onlyvisible --pid "$app_pid" --name '^Error$' 2>/dev/null |
+    head -n 1) && [ -n "$error_box" ]
+}
+error_box_gone() {
+  ! xdotool search --all --onlyvisible --pid "$app_pid" --name '^Error$' 2>/dev/null |
+    grep -qx "$error_box"
+}
+box_or_window() { error_box_shown || find_window; }
+
+# answer_error_box N: waits for the error box, answers it with Return and waits until it is gone;
+# N numbers it in the messages.
+answer_error_box() {
+  poll "error box $1" 20 error_box_shown
+  xdotool windowfocus --sync "$error_box"
+  xdotool key Return
+  poll "error box $1 closed" 10 error_box_gone
+}
+
+# start_answering N [COMMAND...]: starts the program as start_app does, answers each error box it
+# shows before its main window with Return, and checks that there were N.
+start_answering() {
+  local expected=$1 boxes=0
+  shift
+  run_number=$((run_number + 1))
+  env --default-signal=HUP,INT,TERM "${@:-$binary}" >"$work/tumbix-$run_number.log" 2>&1 &
+  app_pid=$!
+  wid=
+  while :; do
+    poll "an error box or the main window" 20 box_or_window
+    if [ -n "$wid" ]; then
+      break
+    fi
+    boxes=$((boxes + 1))
+    answer_error_box "$boxes"
+  done
+  [ "$boxes" -eq "$expected" ] || fail "$boxes error boxes at start-up, not $expected"
+  [ "$(visible_windows)" -eq 1 ] || fail "more than the main window is shown after start-up"
+}
+
 app_ended() { ! app_alive; }
 
-# expect_normal_end: waits for the program to end and checks that it ended normally, without a
+# expect_end STATUS: waits for the program to end and checks that it ended with STATUS, without a
 # leak report or any other complaint of a sanitizer.
-expect_normal_end() {
+expect_end() {
   poll "end of the program" 30 app_ended
   local status=0
   wait "$app_pid" || status=$?
   app_pid=
-  [ "$status" -eq 0 ] || fail "tumbix ended with status $status"
+  [ "$status" -eq "$1" ] || fail "tumbix ended with status $status, not $1"
   if grep -q 'Sanitizer' "$work/tumbix-$run_number.log"; then
     fail "a sanitizer reported"
   fi
 }
+
+# expect_normal_end: the program ends with status 0, as after a save that wrote everything.
+expect_normal_end() { expect_end 0; }
 
 # read_board NAME N: takes the screenshot NAME and reads the n x n board from it into origin_x,
 # origin_y, empty_grid, cells, colours and strip. Fails (returns 1) when no such board is shown.

@@ -118,6 +118,7 @@ void TfrmMain::LoadOptions() {
     FMagicFreq = reg.ReadInteger(kOptions, QStringLiteral("MagicFreq"), 0);
     // A hand-edited number outside what the options offer would draw balls without pictures.
     FNumColours = std::clamp(reg.ReadInteger(kOptions, QStringLiteral("NumbColours"), 7), 4, 7);
+    FBallSymbols = reg.ReadBool(kOptions, QStringLiteral("BallSymbols"), false);
 }
 
 void TfrmMain::SaveRecords() {
@@ -137,5 +138,6 @@ void TfrmMain::SaveOptions() {
     reg.WriteBool(kOptions, QStringLiteral("EnableMagic"), FMagicOn);
     reg.WriteInteger(kOptions, QStringLiteral("MagicFreq"), FMagicFreq);
     reg.WriteInteger(kOptions, QStringLiteral("NumbColours"), FNumColours);
+    reg.WriteBool(kOptions, QStringLiteral("BallSymbols"), FBallSymbols);
     reg.UpdateFile();
 }

@@ -176,4 +176,30 @@ void BM_RedrawBoard(benchmark::State& state) {
 }
 BENCHMARK(BM_RedrawBoard)->Unit(benchmark::kMicrosecond);
 
+// "Symbols on balls" switched at OK in Options with the Expert board full: every ball and the
+// strip drawn again from the other list.
+void BM_SwitchBallSymbols(benchmark::State& state) {
+    ExpertWindow window;
+    TfrmMain& frm = window.frm;
+    frm.ResetGame();
+    for (int cell = 0; cell < frm.FCellCount; ++cell) {
+        frm.SetCell(cell, cell % 8);
+        frm.DrawBall(cell);
+    }
+    frm.FBoard.FFreeCells = 0;
+    frm.FBoard.FNextBalls = {0, 3, 7};
+    frm.DrawPreview();
+    const PaintCounter board(frm.pbGrid);
+    const PaintCounter strip(frm.pbTopBalls);
+    for (auto _ : state) {
+        frm.FBallSymbols = !frm.FBallSymbols;
+        frm.RedrawBalls();
+    }
+    state.counters["board_paints"] =
+        benchmark::Counter(board.paints, benchmark::Counter::kAvgIterations);
+    state.counters["strip_paints"] =
+        benchmark::Counter(strip.paints, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_SwitchBallSymbols)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -41,7 +41,8 @@ const QString kOptions = QStringLiteral("Options");
 const QStringList kEntryNames = {QStringLiteral("PlayerName"), QStringLiteral("Score"),
                                  QStringLiteral("When")};
 const QStringList kOptionNames = {QStringLiteral("EnableSound"), QStringLiteral("EnableMagic"),
-                                  QStringLiteral("MagicFreq"), QStringLiteral("NumbColours")};
+                                  QStringLiteral("MagicFreq"), QStringLiteral("NumbColours"),
+                                  QStringLiteral("BallSymbols")};
 
 QString PlayerSection(int n) {
     return QStringLiteral("Player%1").arg(n);
@@ -58,16 +59,19 @@ struct Records {
     bool magicOn;
     int magicFreq;
     int numColours;
+    bool ballSymbols;
 
     bool operator==(const Records& other) const {
         return std::equal(best.begin(), best.end(), other.best.begin(), SameEntry) &&
                soundOn == other.soundOn && magicOn == other.magicOn &&
-               magicFreq == other.magicFreq && numColours == other.numColours;
+               magicFreq == other.magicFreq && numColours == other.numColours &&
+               ballSymbols == other.ballSymbols;
     }
 };
 
 Records Loaded(const TfrmMain& window) {
-    return {window.FBest, window.FSoundOn, window.FMagicOn, window.FMagicFreq, window.FNumColours};
+    return {window.FBest,      window.FSoundOn,    window.FMagicOn,
+            window.FMagicFreq, window.FNumColours, window.FBallSymbols};
 }
 
 // The values a new window holds before anything is loaded.
@@ -77,6 +81,7 @@ void ResetRecords(TfrmMain& window) {
     window.FMagicOn = false;
     window.FMagicFreq = 0;
     window.FNumColours = 7;
+    window.FBallSymbols = false;
 }
 
 // Runs the read; on the store's error, counts the message it must have shown and gives the
@@ -118,6 +123,8 @@ Records Expected(QStringList& messages) {
     expected.numColours = std::clamp(
         ReadOrDefault([&] { return reg.ReadInteger(kOptions, kOptionNames[3], 7); }, 7, messages),
         4, 7);
+    expected.ballSymbols = ReadOrDefault(
+        [&] { return reg.ReadBool(kOptions, kOptionNames[4], false); }, false, messages);
     return expected;
 }
 

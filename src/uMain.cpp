@@ -77,6 +77,8 @@ TfrmMain::TfrmMain(QWidget* parent)
                               Qt::WindowCloseButtonHint),
       imgDots(TImageList::FromStrip(25, 25, QStringLiteral(":/assets/imgDots.png"),
                                     QStringLiteral(":/assets/imgDots-mask.png"))),
+      imgDotsSymbols(TImageList::FromStrip(25, 25, QStringLiteral(":/assets/imgDotsSymbols.png"),
+                                           QStringLiteral(":/assets/imgDotsSymbols-mask.png"))),
       imgMenuItems(TImageList::FromStrip(16, 16, QStringLiteral(":/assets/imgMenuItems.png"),
                                          QStringLiteral(":/assets/imgMenuItems-mask.png"))) {
     setObjectName(QStringLiteral("frmMain"));

@@ -66,6 +66,7 @@ public:
     TRzPanel* RzPanel1;
     TPaintBox* pbTopBalls;
     TImageList imgDots;
+    TImageList imgDotsSymbols;  // the same balls, each with the symbol of its colour
     QTimer* Timer1;
     TWaveFile* wveInvalidMove;
     TWaveFile* wveRemovedLine;
@@ -112,6 +113,8 @@ public:
     bool FMagicOn = false;
     int FMagicFreq = 0;
     int FNumColours = 7;
+    // Whether the balls carry the symbols of their colours.
+    bool FBallSymbols = false;
 
     // The keyboard's focus cue: the cell (column, row) it marks, (-1, -1) until the first arrow
     // key, and whether it shows. It is drawn over the screen's copy of the board only.
@@ -172,6 +175,11 @@ public:
     void RefreshStatus();
     void RedrawBoard();
     void FormPaint(QObject* Sender);
+    // The ball pictures that FBallSymbols chooses.
+    const TImageList& BallSprites() const;
+    // Draws every ball on the board and in the strip again with BallSprites(), after a change of
+    // FBallSymbols; frames, the cue and a strip that shows no balls yet stay as they are.
+    void RedrawBalls();
     // Brings the cue on the screen in line with FCueCell and FCueShown.
     void ShowCue();
     // The cell under the cue while it shows, else -1.
@@ -222,6 +230,7 @@ private:
     void FormCreate(QObject* Sender);
     void SetClientSize(int width, int height);
     QImage SpriteOnWhite(qint8 value) const;
+    void PaintBall(int cell);
     void ShowBoard();
     int CellAt(int x, int y) const;
     // Runs a handler of the board's mouse events. Whatever ends it early, no press is left

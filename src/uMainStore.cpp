@@ -119,6 +119,7 @@ void TfrmMain::LoadOptions(const TRegIniFile& store) {
     FMagicFreq = reg.ReadInteger(kOptions, QStringLiteral("MagicFreq"), 0);
     // A hand-edited number outside what the options offer would draw balls without pictures.
     FNumColours = std::clamp(reg.ReadInteger(kOptions, QStringLiteral("NumbColours"), 7), 4, 7);
+    FBallSymbols = reg.ReadBool(kOptions, QStringLiteral("BallSymbols"), false);
 }
 
 void TfrmMain::SaveRecords(TRegIniFile& reg) {
@@ -135,4 +136,5 @@ void TfrmMain::SaveOptions(TRegIniFile& reg) {
     reg.WriteBool(kOptions, QStringLiteral("EnableMagic"), FMagicOn);
     reg.WriteInteger(kOptions, QStringLiteral("MagicFreq"), FMagicFreq);
     reg.WriteInteger(kOptions, QStringLiteral("NumbColours"), FNumColours);
+    reg.WriteBool(kOptions, QStringLiteral("BallSymbols"), FBallSymbols);
 }

@@ -29,12 +29,22 @@ void FillRect(QImage& image, int left, int top, int width, int height, QRgb colo
         std::fill(line + left, line + left + width, colour);
     }
 }
+
+bool IsAllWhite(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        if (std::any_of(line, line + image.width(), [](QRgb pixel) { return pixel != kWhite; })) {
+            return false;
+        }
+    }
+    return true;
+}
 }  // namespace
 
 QImage TfrmMain::SpriteOnWhite(qint8 value) const {
     QImage sprite(kSpriteSide, kSpriteSide, QImage::Format_RGB32);
     sprite.fill(kWhite);
-    imgDots.Draw(sprite, 0, 0, value);
+    BallSprites().Draw(sprite, 0, 0, value);
     return sprite;
 }
 
@@ -119,6 +129,12 @@ void TfrmMain::EraseCell(int cell) {
 }
 
 void TfrmMain::DrawBall(int cell) {
+    PaintBall(cell);
+    ShowBoard();
+}
+
+// DrawBall without the copy to the screen.
+void TfrmMain::PaintBall(int cell) {
     const QImage sprite = SpriteOnWhite(FBoard.FCells[cell]);
     const QPoint at = CellCoords(cell);
     const int left = kPitch * at.x() + 2;
@@ -133,7 +149,6 @@ void TfrmMain::DrawBall(int cell) {
         }
     }
     FBoardChanged |= QRect(left, top, kBallSide, kBallSide);
-    ShowBoard();
 }
 
 void TfrmMain::ToggleMarker(int cell) {
@@ -214,6 +229,26 @@ void TfrmMain::FormPaint(QObject*) {
     pbGrid->CopyImage(FBoardBitmap);
     FBoardChanged = {};
     pbTopBalls->CopyImage(FPreviewBitmap);
+}
+
+const TImageList& TfrmMain::BallSprites() const {
+    return FBallSymbols ? imgDotsSymbols : imgDots;
+}
+
+void TfrmMain::RedrawBalls() {
+    for (int cell = 0; cell < FCellCount; ++cell) {
+        if (FBoard.FCells[cell] >= 0) {
+            PaintBall(cell);
+        }
+    }
+    ShowBoard();
+    // Both lists share their masks, so a slot drawn again over itself covers exactly what the
+    // last ball there covered. A slot still blank stays blank.
+    for (qint8 slot = 0; slot < 3; ++slot) {
+        if (!IsAllWhite(FPreviewBitmap.copy(kBallSide * slot, 0, kBallSide, kBallSide))) {
+            DrawPreviewBall(FBoard.FNextBalls[slot], slot);
+        }
+    }
 }
 
 void TfrmMain::ShowCue() {

@@ -29,11 +29,13 @@ constexpr int kFrequent = 2;
 constexpr int kRareThreshold = 97;
 constexpr int kFrequentThreshold = 94;
 
+// The form grew by a row below the group boxes for "Symbols on balls"; the buttons keep their
+// distances to the right and bottom edges.
 constexpr int kDesignWidth = 222;
-constexpr int kDesignHeight = 154;
+constexpr int kDesignHeight = 176;
 constexpr int kButtonLeft = 145;
-constexpr int kOkTop = 96;
-constexpr int kCancelTop = 124;
+constexpr int kOkTop = 118;
+constexpr int kCancelTop = 146;
 
 TRzGroupBox* AddGroupBox(QWidget* parent, const char* name, const QString& caption,
                          const QRect& place) {
@@ -53,6 +55,19 @@ TRzLabel* AddLabel(QWidget* parent, const char* name, const QString& caption, QP
     label->move(at);
     label->adjustSize();
     return label;
+}
+
+TRzCheckBox* AddCheckBox(QWidget* parent, const char* name, const QString& caption,
+                         const QRect& place) {
+    auto* box = new TRzCheckBox(caption, parent);
+    box->setObjectName(QLatin1String(name));
+    box->setGeometry(place);
+    box->setFont(platform::FormFont());
+    platform::SetTextColor(*box, rz::clBlack);
+    box->SetFrameColor(rz::kCheckFrame);
+    box->SetHighlightColor(rz::kCheckHighlight);
+    box->SetHotTrackColor(rz::kHotTrack);
+    return box;
 }
 
 TRzButton* AddButton(QWidget* parent, const char* name, const QString& caption, int top,
@@ -77,14 +92,8 @@ TfrmOptions::TfrmOptions(TfrmMain* owner)
 
     RzGroupBox2 = AddGroupBox(this, "RzGroupBox2", QStringLiteral("General"), {4, 4, 213, 69});
 
-    chkEnableSound = new TRzCheckBox(QStringLiteral("Enable Sound"), RzGroupBox2);
-    chkEnableSound->setObjectName(QStringLiteral("chkEnableSound"));
-    chkEnableSound->setGeometry(8, 16, 109, 17);
-    chkEnableSound->setFont(platform::FormFont());
-    platform::SetTextColor(*chkEnableSound, rz::clBlack);
-    chkEnableSound->SetFrameColor(rz::kCheckFrame);
-    chkEnableSound->SetHighlightColor(rz::kCheckHighlight);
-    chkEnableSound->SetHotTrackColor(rz::kHotTrack);
+    chkEnableSound = AddCheckBox(RzGroupBox2, "chkEnableSound", QStringLiteral("Enable Sound"),
+                                 {8, 16, 109, 17});
     chkEnableSound->setChecked(true);
 
     RzSpinner1 = new TRzSpinner(RzGroupBox2);
@@ -110,6 +119,9 @@ TfrmOptions::TfrmOptions(TfrmMain* owner)
     RzLabel3 = AddLabel(RzGroupBox1, "RzLabel3", QStringLiteral("Frequent"), {64, 20});
     RzLabel2 = AddLabel(RzGroupBox1, "RzLabel2", QStringLiteral("Rare"), {64, 36});
     RzLabel1 = AddLabel(RzGroupBox1, "RzLabel1", QStringLiteral("Never"), {64, 52});
+
+    chkBallSymbols =
+        AddCheckBox(this, "chkBallSymbols", tr("Symbols on balls"), {12, 154, 129, 17});
 
     btnOK = AddButton(this, "btnOK", QStringLiteral("OK"), kOkTop, mrOk);
     btnOK->SetDefault(true);
@@ -151,6 +163,7 @@ void TfrmOptions::FormShow(QObject*) {
     const TfrmMain* main = Owner();
     FChanged = false;
     chkEnableSound->setChecked(main->FSoundOn);
+    chkBallSymbols->setChecked(main->FBallSymbols);
     FLoading = true;
     RzTrackBar1->SetPosition(!main->FMagicOn                      ? kNever
                              : main->FMagicFreq == kRareThreshold ? kRare
@@ -184,6 +197,10 @@ void TfrmOptions::btnOKClick(QObject*) {
             break;
     }
     main->FNumColours = RzSpinner1->Value();
+    if (main->FBallSymbols != chkBallSymbols->isChecked()) {
+        main->FBallSymbols = chkBallSymbols->isChecked();
+        main->RedrawBalls();
+    }
     if (FChanged && main->FBoard.FFreeCells != main->FCellCount &&
         platform::MessageDlg(kNewGameQuestion, platform::TMsgDlgType::mtWarning,
                              platform::mbYes | platform::mbNo) == platform::mrYes) {

@@ -10,7 +10,8 @@ class TRzLabel;
 class TRzSpinner;
 class TRzTrackBar;
 
-// The options dialog: sound, the number of colours a game starts with, and magic balls.
+// The options dialog: sound, the number of colours a game starts with, magic balls, and symbols
+// on the balls.
 // OK applies the controls to the main window and may start a new game; Cancel, Esc and the close
 // button change nothing.
 class TfrmOptions : public QDialog {
@@ -28,6 +29,7 @@ public:
     TRzLabel* RzLabel3;
     TRzLabel* RzLabel2;
     TRzLabel* RzLabel1;
+    TRzCheckBox* chkBallSymbols;
     TRzButton* btnOK;
     TRzButton* btnCancel;
 

@@ -57,6 +57,7 @@ struct Options {
     bool magic = false;
     int magicFreq = 0;
     bool sound = true;
+    bool symbols = false;
 };
 
 // What the screen showed (and what the board image held) when the turn paused.
@@ -77,6 +78,7 @@ public:
         frm.FMagicOn = options.magic;
         frm.FMagicFreq = options.magicFreq;
         frm.FNumColours = options.colours;
+        frm.FBallSymbols = options.symbols;
         // Out of reach for any score: a finished game shows the closing verse (a message box the
         // recorder captures) instead of the modal name-entry dialog.
         for (TBestplayer& best : frm.FBest) {
@@ -254,11 +256,12 @@ public:
         return {27 * at.x() + 2, 27 * at.y() + 2, 24, 24};
     }
 
-    // The ball of a value as DrawBall must leave it: the sprite on white, cut to 24 x 24.
+    // The ball of a value as DrawBall must leave it: the sprite of the chosen list on white, cut
+    // to 24 x 24.
     QImage Ball(int value) const {
         QImage sprite(25, 25, QImage::Format_RGB32);
         sprite.fill(Qt::white);
-        frm.imgDots.Draw(sprite, 0, 0, value);
+        frm.BallSprites().Draw(sprite, 0, 0, value);
         return sprite.copy(0, 0, 24, 24);
     }
 

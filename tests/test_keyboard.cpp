@@ -356,20 +356,24 @@ TEST(Keyboard, TheFirstArrowOnAnotherLevelShowsTheCueOnItsCentre) {
 }
 
 // The cue scales with the board: at every ratio each of its image pixels is the same k x k block
-// as the board's pixels, here over a selected ball with its red frame.
+// as the board's pixels, here over a selected ball with its red frame, plain or with its symbol.
 TEST(Keyboard, TheCueIsDrawnOverTheScreensCopyAtEveryScale) {
-    Game g(9);
-    ShowActive(g.frm);
-    g.Place(kBoard);
-    SendAll(g, {"right", "right", "space"});
-    ASSERT_EQ(g.frm.FSelectedCell, g.At(5, 4));
-    const QImage expected = WithCue(g);
-    EXPECT_GT(CountOf(expected, kCue), 0);
-    // The cue lies inside the frame, which stays whole around the selected ball.
-    EXPECT_THAT(g.Frames(g.frm.pbGrid->grab().toImage()), ElementsAre(g.At(5, 4)));
-    for (const qreal ratio : {1.0, 1.25, 1.5, 2.0, 3.0}) {
-        SCOPED_TRACE(ratio);
-        EXPECT_EQ(FirstMisplacedPixel(*g.frm.pbGrid, expected, ratio), "none");
+    for (const bool symbols : {false, true}) {
+        SCOPED_TRACE(symbols ? "symbols" : "plain");
+        Game g(9, game::Options{.symbols = symbols});
+        ShowActive(g.frm);
+        g.Place(kBoard);
+        SendAll(g, {"right", "right", "space"});
+        ASSERT_EQ(g.frm.FSelectedCell, g.At(5, 4));
+        const QImage expected = WithCue(g);
+        EXPECT_GT(CountOf(expected, kCue), 0);
+        // The cue lies inside the frame, which stays whole around the selected ball.
+        EXPECT_THAT(g.Frames(g.frm.pbGrid->grab().toImage()), ElementsAre(g.At(5, 4)));
+        EXPECT_EQ(g.Shows(g.frm.FBoardBitmap), g.Cells());
+        for (const qreal ratio : {1.0, 1.25, 1.5, 2.0, 3.0}) {
+            SCOPED_TRACE(ratio);
+            EXPECT_EQ(FirstMisplacedPixel(*g.frm.pbGrid, expected, ratio), "none");
+        }
     }
 }
 

@@ -18,6 +18,7 @@
 #include "DialogDriver.h"
 #include "Seams.h"
 #include "SettingsSeam.h"
+#include "platform/PaintBox.h"
 #include "platform/RzButton.h"
 #include "platform/RzCheckBox.h"
 #include "platform/RzColors.h"
@@ -39,13 +40,14 @@ struct OptionFields {
     bool magic;
     int freq;
     int colours;
+    bool symbols = false;
 
     bool operator==(const OptionFields&) const = default;
 };
 
 void PrintTo(const OptionFields& o, std::ostream* out) {
     *out << "{sound " << o.sound << ", magic " << o.magic << ", freq " << o.freq << ", colours "
-         << o.colours << '}';
+         << o.colours << ", symbols " << o.symbols << '}';
 }
 
 using Action = std::function<void(TfrmOptions&)>;
@@ -59,6 +61,9 @@ void Keys(QWidget* widget, const std::vector<Qt::Key>& keys) {
 const Action kNothing = [](TfrmOptions&) {};
 const Action kTickSound = [](TfrmOptions& d) {
     QTest::mouseClick(d.chkEnableSound, Qt::LeftButton);
+};
+const Action kTickSymbols = [](TfrmOptions& d) {
+    QTest::mouseClick(d.chkBallSymbols, Qt::LeftButton);
 };
 // The keys are kept by value: the action runs after the call that made it has ended.
 Action TrackBar(std::vector<Qt::Key> keys) {
@@ -83,9 +88,10 @@ protected:
         frm.FMagicOn = o.magic;
         frm.FMagicFreq = o.freq;
         frm.FNumColours = o.colours;
+        frm.FBallSymbols = o.symbols;
     }
     OptionFields Fields() const {
-        return {frm.FSoundOn, frm.FMagicOn, frm.FMagicFreq, frm.FNumColours};
+        return {frm.FSoundOn, frm.FMagicOn, frm.FMagicFreq, frm.FNumColours, frm.FBallSymbols};
     }
 
     // One ball on the board and a score: a game is under way.
@@ -129,7 +135,8 @@ TEST_F(Options, FormHoldsItsControlsAsDesigned) {
     TfrmOptions dialog(&frm);
     EXPECT_EQ(dialog.parent(), &frm);
     EXPECT_EQ(dialog.windowTitle(), "Options");
-    EXPECT_EQ(dialog.size(), QSize(222, 154));
+    // One row taller than at design time, for "Symbols on balls".
+    EXPECT_EQ(dialog.size(), QSize(222, 176));
     EXPECT_NE(dialog.minimumSize(), dialog.maximumSize());
     const Qt::WindowFlags flags = dialog.windowFlags();
     EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
@@ -162,6 +169,27 @@ TEST_F(Options, FormHoldsItsControlsAsDesigned) {
     EXPECT_EQ(dialog.chkEnableSound->FrameColor(), QColor(28, 81, 128));
     EXPECT_EQ(dialog.chkEnableSound->HighlightColor(), QColor(33, 161, 33));
     EXPECT_EQ(dialog.chkEnableSound->HotTrackColor(), QColor(255, 199, 60));
+
+    // In the look of "Enable Sound", below the group boxes and beside the buttons, and wide
+    // enough for its caption.
+    EXPECT_EQ(dialog.chkBallSymbols->objectName(), "chkBallSymbols");
+    EXPECT_EQ(dialog.chkBallSymbols->parent(), &dialog);
+    EXPECT_EQ(dialog.chkBallSymbols->text(), "Symbols on balls");
+    EXPECT_EQ(dialog.chkBallSymbols->geometry(), QRect(12, 154, 129, 17));
+    EXPECT_FALSE(dialog.chkBallSymbols->isChecked());
+    EXPECT_EQ(dialog.chkBallSymbols->font(), dialog.chkEnableSound->font());
+    EXPECT_EQ(dialog.chkBallSymbols->palette().color(QPalette::WindowText), rz::clBlack);
+    EXPECT_EQ(dialog.chkBallSymbols->FrameColor(), dialog.chkEnableSound->FrameColor());
+    EXPECT_EQ(dialog.chkBallSymbols->HighlightColor(), dialog.chkEnableSound->HighlightColor());
+    EXPECT_EQ(dialog.chkBallSymbols->HotTrackColor(), dialog.chkEnableSound->HotTrackColor());
+    EXPECT_LE(dialog.chkBallSymbols->sizeHint().width(), dialog.chkBallSymbols->width());
+    EXPECT_LE(dialog.chkBallSymbols->geometry().bottom(), dialog.height() - 1);
+    for (const QWidget* other :
+         {static_cast<QWidget*>(dialog.RzGroupBox1), static_cast<QWidget*>(dialog.RzGroupBox2),
+          static_cast<QWidget*>(dialog.btnOK), static_cast<QWidget*>(dialog.btnCancel)}) {
+        EXPECT_FALSE(dialog.chkBallSymbols->geometry().intersects(other->geometry()))
+            << other->objectName().toStdString();
+    }
 
     EXPECT_EQ(dialog.RzSpinner1->parent(), dialog.RzGroupBox2);
     EXPECT_EQ(dialog.RzSpinner1->pos(), QPoint(8, 40));
@@ -211,8 +239,8 @@ TEST_F(Options, FormHoldsItsControlsAsDesigned) {
         bool isDefault;
         bool isCancel;
     } buttons[] = {
-        {dialog.btnOK, "btnOK", "OK", {145, 96, 75, 25}, mrOk, true, false},
-        {dialog.btnCancel, "btnCancel", "Cancel", {145, 124, 75, 25}, mrCancel, false, true}};
+        {dialog.btnOK, "btnOK", "OK", {145, 118, 75, 25}, mrOk, true, false},
+        {dialog.btnCancel, "btnCancel", "Cancel", {145, 146, 75, 25}, mrCancel, false, true}};
     for (const auto& b : buttons) {
         EXPECT_EQ(b.button->objectName(), b.name);
         EXPECT_EQ(b.button->text(), b.caption);
@@ -241,7 +269,7 @@ TEST_F(Options, OpensInTheMiddleOfTheScreenWhereverTheMainWindowIs) {
 TEST_F(Options, ResizingKeepsTheButtonsAtTheRightAndBottomEdges) {
     TfrmOptions dialog(&frm);
     dialog.show();
-    for (const QSize size : {QSize(300, 200), QSize(250, 160), QSize(222, 154)}) {
+    for (const QSize size : {QSize(300, 200), QSize(250, 160), QSize(222, 154), QSize(222, 176)}) {
         dialog.resize(size);
         ASSERT_EQ(dialog.size(), size);
         EXPECT_EQ(dialog.btnOK->geometry(), QRect(size.width() - 77, size.height() - 58, 75, 25));
@@ -249,6 +277,7 @@ TEST_F(Options, ResizingKeepsTheButtonsAtTheRightAndBottomEdges) {
                   QRect(size.width() - 77, size.height() - 30, 75, 25));
         EXPECT_EQ(dialog.RzGroupBox2->geometry(), QRect(4, 4, 213, 69));
         EXPECT_EQ(dialog.RzGroupBox1->geometry(), QRect(4, 76, 133, 73));
+        EXPECT_EQ(dialog.chkBallSymbols->geometry(), QRect(12, 154, 129, 17));
     }
 }
 
@@ -264,18 +293,20 @@ TEST_F(Options, ShowingLoadsTheControlsWithoutCountingAChange) {
         {{true, false, 0, 7}, true, 0, 7},    {{false, true, 97, 5}, false, 1, 5},
         {{true, true, 94, 4}, true, 2, 4},    {{true, true, 50, 6}, true, 2, 6},
         {{false, false, 97, 6}, false, 0, 6}, {{true, false, 0, 9}, true, 0, 7},
-        {{true, true, 97, 2}, true, 1, 4},
+        {{true, true, 97, 2}, true, 1, 4},    {{true, false, 0, 7, true}, true, 0, 7},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.fields));
         Set(c.fields);
         bool ticked = !c.ticked;
+        bool symbols = !c.fields.symbols;
         int position = -1;
         int spinner = -1;
         bool changed = true;
         bool loading = true;
         Open([&](TfrmOptions& d) {
             ticked = d.chkEnableSound->isChecked();
+            symbols = d.chkBallSymbols->isChecked();
             position = d.RzTrackBar1->Position();
             spinner = d.RzSpinner1->Value();
             changed = d.Changed();
@@ -283,6 +314,7 @@ TEST_F(Options, ShowingLoadsTheControlsWithoutCountingAChange) {
             QTest::mouseClick(d.btnCancel, Qt::LeftButton);
         });
         EXPECT_EQ(ticked, c.ticked);
+        EXPECT_EQ(symbols, c.fields.symbols);
         EXPECT_EQ(position, c.position);
         EXPECT_EQ(spinner, c.spinner);
         EXPECT_FALSE(changed);
@@ -299,6 +331,7 @@ TEST_F(Options, OnlyTheSpinnerAndTheTrackBarMarkAChange) {
     } cases[] = {
         {"nothing", kNothing, false},
         {"sound ticked off", kTickSound, false},
+        {"symbols ticked on", kTickSymbols, false},
         {"track bar up", TrackBar({Qt::Key_Up}), true},
         {"track bar up and back", TrackBar({Qt::Key_Up, Qt::Key_Down}), true},
         {"track bar down at the bottom", TrackBar({Qt::Key_Down}), false},
@@ -364,6 +397,9 @@ TEST_F(Options, OkAppliesTheControlsEveryTime) {
         {"frequent", {true, false, 0, 7}, TrackBar({Qt::Key_Up, Qt::Key_Up}), {true, true, 94, 7}},
         {"sound off", {true, false, 0, 7}, kTickSound, {false, false, 0, 7}},
         {"sound on", {false, false, 0, 7}, kTickSound, {true, false, 0, 7}},
+        {"symbols on", {true, false, 0, 7}, kTickSymbols, {true, false, 0, 7, true}},
+        {"symbols off", {true, true, 97, 7, true}, kTickSymbols, {true, true, 97, 7}},
+        {"untouched symbols", {false, false, 0, 5, true}, kNothing, {false, false, 0, 5, true}},
         {"four colours",
          {true, false, 0, 7},
          Spinner({Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}),
@@ -405,10 +441,12 @@ TEST_F(Options, CancelEscapeAndTheCloseButtonChangeNothing) {
         bool everythingChanged = false;
         Open([&](TfrmOptions& d) {
             kTickSound(d);
+            kTickSymbols(d);
             TrackBar({Qt::Key_Up})(d);
             Spinner({Qt::Key_Down})(d);
             everythingChanged = d.Changed() && !d.chkEnableSound->isChecked() &&
-                                d.RzTrackBar1->Position() == 2 && d.RzSpinner1->Value() == 5;
+                                d.chkBallSymbols->isChecked() && d.RzTrackBar1->Position() == 2 &&
+                                d.RzSpinner1->Value() == 5;
             way.close(d);
         });
         EXPECT_TRUE(everythingChanged);
@@ -416,6 +454,78 @@ TEST_F(Options, CancelEscapeAndTheCloseButtonChangeNothing) {
         EXPECT_EQ(frm.FBoard.FCells, board);
         EXPECT_EQ(frm.FBoard.FScore, 123);
     }
+    EXPECT_TRUE(messages.requests.empty());
+}
+
+// --- Symbols on the balls ---
+
+// Ticked and OK, the balls on the board and in the strip show their symbols at once, the selected
+// ball keeps its frame and the game goes on; cleared and OK, every pixel is as before; Cancel
+// changes nothing. Nothing is asked.
+TEST_F(Options, SymbolsTakeEffectOnTheScreenAtOk) {
+    frm.show();
+    frm.NewGame();
+    const auto& cells = frm.FBoard.FCells;
+    const int selected = int(
+        std::find_if(cells.begin(), cells.end(), [](qint8 v) { return v >= 0; }) - cells.begin());
+    const QPoint centre(27 * (selected % 9) + 13, 27 * (selected / 9) + 13);
+    QTest::mousePress(frm.pbGrid, Qt::LeftButton, {}, centre);
+    QTest::mouseRelease(frm.pbGrid, Qt::LeftButton, {}, centre);
+    ASSERT_EQ(frm.FSelectedCell, selected);
+    const std::vector<qint8> board = frm.FBoard.FCells;
+    const QImage plainGrid = frm.pbGrid->Snapshot();
+    const QImage plainStrip = frm.pbTopBalls->Snapshot();
+    const auto squareOf = [](int cell) {
+        return QRect(27 * (cell % 9) + 2, 27 * (cell / 9) + 2, 24, 24);
+    };
+    const auto spriteOf = [](const TImageList& list, int value) {
+        QImage sprite(25, 25, QImage::Format_RGB32);
+        sprite.fill(Qt::white);
+        list.Draw(sprite, 0, 0, value);
+        return sprite.copy(0, 0, 24, 24);
+    };
+
+    Open([](TfrmOptions& d) {
+        kTickSymbols(d);
+        QTest::mouseClick(d.btnCancel, Qt::LeftButton);
+    });
+    EXPECT_FALSE(frm.FBallSymbols);
+    EXPECT_EQ(frm.pbGrid->Snapshot(), plainGrid);
+    EXPECT_EQ(frm.pbTopBalls->Snapshot(), plainStrip);
+
+    Open([](TfrmOptions& d) {
+        kTickSymbols(d);
+        QTest::mouseClick(d.btnOK, Qt::LeftButton);
+    });
+    EXPECT_TRUE(frm.FBallSymbols);
+    const QImage grid = frm.pbGrid->Snapshot();
+    int balls = 0;
+    for (int cell = 0; cell < frm.FCellCount; ++cell) {
+        const QImage square = grid.copy(squareOf(cell));
+        if (board[cell] >= 0) {
+            ++balls;
+            EXPECT_EQ(square, spriteOf(frm.imgDotsSymbols, board[cell])) << cell;
+            EXPECT_NE(square, spriteOf(frm.imgDots, board[cell])) << cell;
+        } else {
+            EXPECT_EQ(square, plainGrid.copy(squareOf(cell))) << cell;
+        }
+    }
+    EXPECT_EQ(balls, 5);
+    // Outside the balls, the frame and the grid included, nothing changed.
+    const QRect ring = squareOf(selected).adjusted(-1, -1, 1, 1);
+    EXPECT_EQ(grid.pixel(ring.topLeft()), qRgb(255, 0, 0));
+    EXPECT_EQ(grid.pixel(ring.bottomRight()), qRgb(255, 0, 0));
+    EXPECT_NE(frm.pbTopBalls->Snapshot(), plainStrip);
+    EXPECT_EQ(frm.FSelectedCell, selected);
+    EXPECT_EQ(frm.FBoard.FCells, board);
+
+    Open([](TfrmOptions& d) {
+        kTickSymbols(d);
+        QTest::keyClick(&d, Qt::Key_Return);
+    });
+    EXPECT_FALSE(frm.FBallSymbols);
+    EXPECT_EQ(frm.pbGrid->Snapshot(), plainGrid);
+    EXPECT_EQ(frm.pbTopBalls->Snapshot(), plainStrip);
     EXPECT_TRUE(messages.requests.empty());
 }
 
@@ -443,6 +553,12 @@ TEST_F(Options, NewGameIsOfferedOnlyWhenChangedDuringAGame) {
          platform::mrYes,
          false,
          {false, false, 0, 7}},
+        {"only the symbols during a game",
+         Board::Game,
+         kTickSymbols,
+         platform::mrYes,
+         false,
+         {true, false, 0, 7, true}},
         {"track bar there and back, No",
          Board::Game,
          TrackBar({Qt::Key_Up, Qt::Key_Down}),

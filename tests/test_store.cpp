@@ -41,11 +41,9 @@ Texts StoredTexts(const QByteArray& bytes) {
 
 // What a first run leaves: the marker, the options and all thirty entries at their defaults.
 Texts DefaultTexts() {
-    Texts texts = {{"RegCleared/Default", ""},
-                   {"Options/EnableSound", "1"},
-                   {"Options/EnableMagic", "0"},
-                   {"Options/MagicFreq", "0"},
-                   {"Options/NumbColours", "7"}};
+    Texts texts = {{"RegCleared/Default", ""},   {"Options/EnableSound", "1"},
+                   {"Options/EnableMagic", "0"}, {"Options/MagicFreq", "0"},
+                   {"Options/NumbColours", "7"}, {"Options/BallSymbols", "0"}};
     for (int n = 1; n <= 30; ++n) {
         const std::string section = "Player" + std::to_string(n);
         texts[section + "/PlayerName"] = "Quillo!";
@@ -62,16 +60,17 @@ struct Options {
     bool magic;
     int freq;
     int colours;
+    bool symbols = false;
     bool operator==(const Options&) const = default;
 };
 
 void PrintTo(const Options& o, std::ostream* out) {
     *out << "{sound " << o.sound << ", magic " << o.magic << ", freq " << o.freq << ", colours "
-         << o.colours << '}';
+         << o.colours << ", symbols " << o.symbols << '}';
 }
 
 Options OptionsOf(const TfrmMain& frm) {
-    return {frm.FSoundOn, frm.FMagicOn, frm.FMagicFreq, frm.FNumColours};
+    return {frm.FSoundOn, frm.FMagicOn, frm.FMagicFreq, frm.FNumColours, frm.FBallSymbols};
 }
 
 constexpr Options kDefaultOptions{true, false, 0, 7};
@@ -159,7 +158,7 @@ TEST_F(Store, WhatARunLeavesTheNextReadsBackExactly) {
         QStringLiteral("tab\tand\nnew line"),
         QString(4 * 1024, u'é'),  // long enough to cross any short buffer, quick enough under ASan
     };
-    const Options options{false, true, 97, 5};
+    const Options options{false, true, 97, 5, true};
     Run([&](TfrmMain& frm) {
         for (std::size_t i = 0; i < names.size(); ++i) {
             frm.FBest[i] = {names[i], QStringLiteral("%1-May-2004").arg(i + 1), -5 + qint32(i)};
@@ -170,6 +169,7 @@ TEST_F(Store, WhatARunLeavesTheNextReadsBackExactly) {
         frm.FMagicOn = options.magic;
         frm.FMagicFreq = options.freq;
         frm.FNumColours = options.colours;
+        frm.FBallSymbols = options.symbols;
     });
     const QByteArray written = settings.ReadFile();
     const Texts texts = StoredTexts(written);
@@ -177,6 +177,7 @@ TEST_F(Store, WhatARunLeavesTheNextReadsBackExactly) {
     EXPECT_EQ(texts.at("Options/EnableMagic"), "1");
     EXPECT_EQ(texts.at("Options/MagicFreq"), "97");
     EXPECT_EQ(texts.at("Options/NumbColours"), "5");
+    EXPECT_EQ(texts.at("Options/BallSymbols"), "1");
     EXPECT_EQ(texts.at("Player1/Score"), "-5");
     EXPECT_EQ(texts.at("Player30/Score"), "2147483647");
     EXPECT_EQ(texts.at("Player29/Score"), "-2147483648");
@@ -431,6 +432,7 @@ TEST_F(Store, EachUnreadableValueIsShownAndCostsOnlyItself) {
         frm.FMagicOn = true;
         frm.FMagicFreq = 97;
         frm.FNumColours = 5;
+        frm.FBallSymbols = true;
     });
     const QByteArray good = settings.ReadFile();
     // A line of the good file, the damaged line put in its place, and the line the next save
@@ -489,6 +491,10 @@ TEST_F(Store, EachUnreadableValueIsShownAndCostsOnlyItself) {
         {"a size",
          {{"EnableMagic=1", "EnableMagic=@Size(1 2)", "EnableMagic=0"}},
          {invalid("EnableMagic")}},
+        {"a byte array for the symbols",
+         {{"BallSymbols=1", "BallSymbols=@ByteArray(1)", "BallSymbols=0"}},
+         {invalid("BallSymbols")}},
+        {"symbols that are no number", {{"BallSymbols=1", "BallSymbols=on", "BallSymbols=0"}}, {}},
         {"a point",
          {{"When=15-Jan-2001", "When=@Point(1 2)", "When=24-Apr-2003"}},
          {invalid("When")}},
@@ -571,17 +577,19 @@ TEST_F(Store, DamagedOrHostileFilesNeverCrashAndYieldWhatCanBeRead) {
              EXPECT_EQ(EntryOf(frm, 1), (Entry{"", "24-Apr-2003", 5}));
              EXPECT_EQ(EntryOf(frm, 2), (Entry{"Quillo!", "24-Apr-2003", 6}));
          }},
-        {"flags that are no numbers", kMarker + "[Options]\nEnableSound=yes\nEnableMagic=yes\n",
-         false,
+        {"flags that are no numbers",
+         kMarker + "[Options]\nEnableSound=yes\nEnableMagic=yes\nBallSymbols=yes\n", false,
          [](const TfrmMain& frm) {
              EXPECT_TRUE(frm.FSoundOn);
              EXPECT_FALSE(frm.FMagicOn);
+             EXPECT_FALSE(frm.FBallSymbols);
          }},
-        {"flags that are other numbers", kMarker + "[Options]\nEnableSound=2\nEnableMagic=-1\n",
-         false,
+        {"flags that are other numbers",
+         kMarker + "[Options]\nEnableSound=2\nEnableMagic=-1\nBallSymbols=2\n", false,
          [](const TfrmMain& frm) {
              EXPECT_TRUE(frm.FSoundOn);
              EXPECT_TRUE(frm.FMagicOn);
+             EXPECT_TRUE(frm.FBallSymbols);
          }},
         {"too many colours and an odd threshold",
          kMarker + "[Options]\nNumbColours=12\nMagicFreq=50\n", false,

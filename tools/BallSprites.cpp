@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -26,21 +27,120 @@ constexpr double kDiscLimit = kBallRadius * kBallRadius;
 constexpr int kHighlight = 250;
 constexpr int kBrightest = 250;  // pure white is the strip's transparent colour
 constexpr int kMagicBall = 7;
-constexpr double kMarkGrey = 68.0;
+
+// How a mark is inked on a ball: a grey, shaded more gently than the ball itself, and the share
+// of the ball's highlight that it takes.
+struct Ink {
+    double grey;
+    double flat;
+    double slope;
+    double gloss;
+};
+
+constexpr Ink kQuestionMarkInk{68.0, 0.55, 0.45, 1.0};
+// The symbols take little of the highlight, which would break their outline, and are darker or
+// lighter than the question mark, to stand out on the shaded side of the ball too. The light ink
+// is never pure white, the strip's transparent colour.
+constexpr Ink kDarkInk{36.0, 0.7, 0.3, 0.3};
+constexpr Ink kLightInk{236.0, 0.8, 0.2, 0.3};
 
 constexpr std::array<QRgb, kBallCount> kBallMeans = {
     0x2C52A5, 0xA0463D, 0x499C7D, 0xA4A4A4, 0xAC9E2B, 0xB88DBA, 0x1B1B1B, 0xA18E88,
 };
 
+// A mark drawn on a ball: its rows of pixels ('#' inked) from its top-left pixel.
+struct Mark {
+    std::span<const std::string_view> rows;
+    int left;
+    int top;
+    Ink ink;
+};
+
 // The question mark of the magic ball, with its top-left pixel at (5, 4).
-constexpr int kMarkLeft = 5;
-constexpr int kMarkTop = 4;
 constexpr std::array<std::string_view, 16> kQuestionMark = {
     "...#######...", "..#########..", ".####...####.", ".###.....###.",
     ".###.....###.", "........####.", ".......####..", "......####...",
     ".....####....", ".....###.....", ".....###.....", ".....###.....",
     ".............", ".....###.....", ".....###.....", ".....###.....",
 };
+
+// The symbols of the seven colours, 16 x 16 around the ball's centre: each differs from every
+// other, and from the question mark, in at least half of the pixels that either covers.
+using Symbol = std::array<std::string_view, 16>;
+constexpr int kSymbolCorner = 4;
+
+constexpr Symbol kSquare = {
+    "................", ".##############.", ".##############.", ".##############.",
+    ".###........###.", ".###........###.", ".###........###.", ".###........###.",
+    ".###........###.", ".###........###.", ".###........###.", ".###........###.",
+    ".##############.", ".##############.", ".##############.", "................",
+};
+constexpr Symbol kTriangle = {
+    "................", "................", ".##############.", ".##############.",
+    "..############..", "..############..", "...##########...", "....########....",
+    "....########....", ".....######.....", ".....######.....", "......####......",
+    "......####......", ".......##.......", ".......##.......", "................",
+};
+constexpr Symbol kCross = {
+    "................", ".##..........##.", ".###........###.", "..###......###..",
+    "...###....###...", "....###..###....", ".....######.....", "......####......",
+    "......####......", ".....######.....", "....###..###....", "...###....###...",
+    "..###......###..", ".###........###.", ".##..........##.", "................",
+};
+constexpr Symbol kRing = {
+    "................", "................", ".....######.....", "...##########...",
+    "...##########...", "..####....####..", "..###......###..", "..###......###..",
+    "..###......###..", "..###......###..", "..####....####..", "...##########...",
+    "...##########...", ".....######.....", "................", "................",
+};
+constexpr Symbol kStar = {
+    "................", ".......##.......", ".......##.......", "......####......",
+    "......####......", "################", ".##############.", "...##########...",
+    "....########....", "....########....", "...##########...", "...####..####...",
+    "..####....####..", "..###......###..", ".##..........##.", "................",
+};
+constexpr Symbol kDot = {
+    "................", "................", "................", "................",
+    "................", "......####......", ".....######.....", ".....######.....",
+    ".....######.....", ".....######.....", "......####......", "................",
+    "................", "................", "................", "................",
+};
+constexpr Symbol kBar = {
+    "................", "................", "................", "................",
+    "................", "................", ".##############.", ".##############.",
+    ".##############.", ".##############.", "................", "................",
+    "................", "................", "................", "................",
+};
+
+// By cell value: blue, red, green, silver-grey, yellow, violet, black.
+constexpr std::array<const Symbol*, kMagicBall> kSymbols = {
+    &kSquare, &kTriangle, &kCross, &kRing, &kStar, &kDot, &kBar,
+};
+
+// A ball whose mean colour has at least this luma (Rec. 601, of 255) is light: the grey of CIELAB
+// lightness 50, half way between black and white.
+constexpr double kLightBallLuma = 119.0;
+
+Mark QuestionMark() {
+    return {kQuestionMark, 5, 4, kQuestionMarkInk};
+}
+
+Ink InkFor(QRgb mean) {
+    const double luma = 0.299 * qRed(mean) + 0.587 * qGreen(mean) + 0.114 * qBlue(mean);
+    return luma >= kLightBallLuma ? kDarkInk : kLightInk;
+}
+
+// The mark of ball `index` in the plain list: only the magic ball has one.
+std::optional<Mark> PlainMark(int index) {
+    return index == kMagicBall ? std::optional(QuestionMark()) : std::nullopt;
+}
+
+// The mark of ball `index` in the list with symbols: the magic ball keeps its question mark.
+Mark SymbolMark(int index) {
+    return index == kMagicBall
+               ? QuestionMark()
+               : Mark{*kSymbols[index], kSymbolCorner, kSymbolCorner, InkFor(kBallMeans[index])};
+}
 
 bool InDisc(int x, int y) {
     const double dx = x + 0.5 - kBallCentre;
@@ -61,30 +161,32 @@ double DiscCoverage(int x, int y) {
     return inside / 16.0;
 }
 
-bool InQuestionMark(int x, int y) {
-    const int row = y - kMarkTop;
-    const int column = x - kMarkLeft;
-    if (row < 0 || row >= static_cast<int>(kQuestionMark.size()) || column < 0 ||
-        column >= static_cast<int>(kQuestionMark[0].size())) {
+bool InMark(const Mark& mark, int x, int y) {
+    const int row = y - mark.top;
+    const int column = x - mark.left;
+    if (row < 0 || row >= static_cast<int>(mark.rows.size()) || column < 0 ||
+        column >= static_cast<int>(mark.rows[0].size())) {
         return false;
     }
-    return kQuestionMark[row][column] == '#';
+    return mark.rows[row][column] == '#';
 }
 
 struct DiscPixel {
     int x, y;
     Lighting light;
     double coverage;
-    bool mark;
+    std::optional<Ink> ink;  // on a mark
 };
 
-std::vector<DiscPixel> DiscPixels(bool withMark) {
+std::vector<DiscPixel> DiscPixels(const std::optional<Mark>& mark) {
     std::vector<DiscPixel> pixels;
     for (int y = 0; y < kBallSquare; ++y) {
         for (int x = 0; x < kBallSquare; ++x) {
             if (InDisc(x, y)) {
-                pixels.push_back({x, y, LightSphere(x + 0.5, y + 0.5, kBallCentre, kBallRadius),
-                                  DiscCoverage(x, y), withMark && InQuestionMark(x, y)});
+                pixels.push_back(
+                    {x, y, LightSphere(x + 0.5, y + 0.5, kBallCentre, kBallRadius),
+                     DiscCoverage(x, y),
+                     mark && InMark(*mark, x, y) ? std::optional(mark->ink) : std::nullopt});
             }
         }
     }
@@ -94,8 +196,10 @@ std::vector<DiscPixel> DiscPixels(bool withMark) {
 // One colour channel of a disc pixel for a body colour channel `base` (which may exceed 255:
 // only the lit result is clamped).
 int ChannelValue(const DiscPixel& p, double base) {
-    const double body = p.mark ? kMarkGrey * (0.55 + 0.45 * p.light.shade) : base * p.light.shade;
-    const double lit = body * (1 - p.light.gloss) + kHighlight * p.light.gloss;
+    const double body =
+        p.ink ? p.ink->grey * (p.ink->flat + p.ink->slope * p.light.shade) : base * p.light.shade;
+    const double gloss = p.ink ? p.ink->gloss * p.light.gloss : p.light.gloss;
+    const double lit = body * (1 - gloss) + kHighlight * gloss;
     const double soft = lit * p.coverage + 255.0 * (1 - p.coverage);
     return std::clamp(RoundToInt(soft), 0, kBrightest);
 }
@@ -144,12 +248,12 @@ void DrawMagicShadow(Strip& strip, int left) {
     }
 }
 
-// Draws ball `index` and says whether its disc came out with the wanted mean colour.
-bool DrawBall(Strip& strip, int index) {
+// Draws ball `index` with `mark` on it, in the body colour that gives its plain picture the
+// ball's mean colour, and returns the mean colour of its disc.
+std::array<double, 3> DrawBall(Strip& strip, int index, const std::optional<Mark>& mark) {
     const int left = index * kBallPicture;
-    const std::vector<DiscPixel> pixels = DiscPixels(index == kMagicBall);
-    const QRgb wanted = kBallMeans[index];
-    const BallColour base = TuneBall(pixels, wanted);
+    const BallColour base = TuneBall(DiscPixels(PlainMark(index)), kBallMeans[index]);
+    const std::vector<DiscPixel> pixels = DiscPixels(mark);
     std::array<double, 3> sum = {0, 0, 0};
     for (const DiscPixel& p : pixels) {
         const QRgb c = DiscColour(p, base);
@@ -169,12 +273,7 @@ bool DrawBall(Strip& strip, int index) {
     if (index == kMagicBall) {
         DrawMagicShadow(strip, left);
     }
-    const std::array<double, 3> mean = {sum[0] / pixels.size(), sum[1] / pixels.size(),
-                                        sum[2] / pixels.size()};
-    std::printf("ball %d: mean %.2f %.2f %.2f, wanted %d %d %d\n", index, mean[0], mean[1], mean[2],
-                qRed(wanted), qGreen(wanted), qBlue(wanted));
-    return std::abs(mean[0] - qRed(wanted)) <= 1 && std::abs(mean[1] - qGreen(wanted)) <= 1 &&
-           std::abs(mean[2] - qBlue(wanted)) <= 1;
+    return {sum[0] / pixels.size(), sum[1] / pixels.size(), sum[2] / pixels.size()};
 }
 
 // The dialogs' pictures: the ball's pixels reduced to a palette by k-means.
@@ -233,7 +332,12 @@ std::vector<Centre> KMeansCentres(std::vector<QRgb> samples, int count) {
 std::optional<Strip> DrawBallStrip() {
     Strip strip = NewStrip(kBallCount * kBallPicture, kBallPicture);
     for (int i = 0; i < kBallCount; ++i) {
-        if (!DrawBall(strip, i)) {
+        const std::array<double, 3> mean = DrawBall(strip, i, PlainMark(i));
+        const QRgb wanted = kBallMeans[i];
+        std::printf("ball %d: mean %.2f %.2f %.2f, wanted %d %d %d\n", i, mean[0], mean[1], mean[2],
+                    qRed(wanted), qGreen(wanted), qBlue(wanted));
+        if (std::abs(mean[0] - qRed(wanted)) > 1 || std::abs(mean[1] - qGreen(wanted)) > 1 ||
+            std::abs(mean[2] - qBlue(wanted)) > 1) {
             std::fprintf(stderr, "make_assets: ball %d misses its mean colour\n", i);
             return std::nullopt;
         }
@@ -241,8 +345,16 @@ std::optional<Strip> DrawBallStrip() {
     return strip;
 }
 
+Strip DrawSymbolStrip() {
+    Strip strip = NewStrip(kBallCount * kBallPicture, kBallPicture);
+    for (int i = 0; i < kBallCount; ++i) {
+        DrawBall(strip, i, SymbolMark(i));
+    }
+    return strip;
+}
+
 QImage DrawDialogBall(int ball, int colourCount) {
-    const std::vector<DiscPixel> pixels = DiscPixels(false);
+    const std::vector<DiscPixel> pixels = DiscPixels(std::nullopt);
     const BallColour base = TuneBall(pixels, kBallMeans[ball]);
     std::vector<QRgb> samples;
     for (const DiscPixel& p : pixels) {

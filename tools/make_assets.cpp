@@ -48,7 +48,8 @@ bool WriteStrip(const QDir& dir, const QString& name, const Strip& strip) {
 
 bool WriteBalls(const QDir& dir) {
     const std::optional<Strip> balls = DrawBallStrip();
-    return balls && WriteStrip(dir, "imgDots", *balls);
+    return balls && WriteStrip(dir, "imgDots", *balls) &&
+           WriteStrip(dir, "imgDotsSymbols", DrawSymbolStrip());
 }
 
 bool WriteDialogPictures(const QDir& dir) {

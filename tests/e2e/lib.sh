@@ -141,6 +141,24 @@ click_in() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
 # shot WINDOW NAME: a screenshot of one window into NAME.ppm.
 shot() { /usr/bin/import -window "$1" -depth 8 "ppm:$work/$2.ppm" 2>/dev/null; }
 
+# same_picture NAME1 NAME2: the two screenshots are the same, byte for byte.
+same_picture() { cmp -s "$work/$1.ppm" "$work/$2.ppm"; }
+# steady_picture WINDOW NAME: a screenshot of the window once it has finished painting, that is
+# once two shots a poll apart show the same.
+steady() {
+  if [ -e "$work/$2.ppm" ]; then
+    mv "$work/$2.ppm" "$work/$2-earlier.ppm"
+  fi
+  shot "$1" "$2" && [ -e "$work/$2-earlier.ppm" ] && same_picture "$2" "$2-earlier"
+}
+steady_picture() {
+  rm -f "$work/$2.ppm" "$work/$2-earlier.ppm"
+  poll "a steady picture of $2" 20 steady "$1" "$2"
+}
+# expect_picture WINDOW NAME REFERENCE: the window comes to show exactly what REFERENCE showed.
+shows() { shot "$1" "$2" && same_picture "$2" "$3"; }
+expect_picture() { poll "$2 as $3" 20 shows "$@"; }
+
 # Sets X, Y, WIDTH and HEIGHT of the main window.
 geometry() { eval "$(xdotool getwindowgeometry --shell "$wid")"; }
 

@@ -19,7 +19,7 @@ step "a good file, as the program writes it"
 mkdir -p "$(dirname "$settings")"
 {
   printf '[RegCleared]\nDefault=\n[Options]\nEnableSound=0\nEnableMagic=1\nMagicFreq=97\n'
-  printf 'NumbColours=5\n[Extra]\nKept="x, y"\n'
+  printf 'NumbColours=5\nBallSymbols=1\n[Extra]\nKept="x, y"\n'
   for n in $(seq 1 30); do
     printf '[Player%d]\nPlayerName=P%d\nWhen=%d-Jan-2001\nScore=%d\n' "$n" "$n" "$n" $((900 + n))
   done
@@ -29,6 +29,7 @@ exit_app
 cp "$settings" "$work/good.conf"
 expect_setting Player15 PlayerName P15
 expect_setting Extra Kept "x, y"
+expect_setting Options BallSymbols 1
 
 # Each case: a label, then for each damaged value the line of the good file, the damaged line
 # and the line the program writes in its place (bytes with Python's escapes), then the number of
@@ -45,6 +46,8 @@ cases=(
   'the invalid value|NumbColours=5|NumbColours=@Invalid()|NumbColours=7|1'
   'a rectangle|EnableSound=0|EnableSound=@Rect(1 2 3 4)|EnableSound=1|1'
   'a size|EnableMagic=1|EnableMagic=@Size(1 2)|EnableMagic=0|1'
+  'a byte array for the symbols|BallSymbols=1|BallSymbols=@ByteArray(1)|BallSymbols=0|1'
+  'symbols that are no number|BallSymbols=1|BallSymbols=on|BallSymbols=0|0'
   'a point|When=15-Jan-2001|When=@Point(1 2)|When=24-Apr-2003|1'
   'a list holding a NUL|PlayerName=P15|PlayerName=a\x00b, c|PlayerName=Quillo!|1'
   'a quoted comma|PlayerName=P15|PlayerName="Bo, \\"the\\" best"|PlayerName="Bo, \\"the\\" best"|0'

@@ -22,7 +22,7 @@ play_a_little() {
   click_in "$dialog" 18 29
   click_in "$dialog" 30 51
   xdotool key Down
-  click_in "$dialog" 182 108
+  click_in "$dialog" 182 130
   poll "Options closed" 10 dialog_gone "Options"
   xdotool windowfocus --sync "$wid"
   xdotool key F2

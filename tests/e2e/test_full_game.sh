@@ -206,22 +206,6 @@ play_game() {
 }
 
 # --- pictures of the dialogs -------------------------------------------------------------------
-same_picture() { cmp -s "$work/$1.ppm" "$work/$2.ppm"; }
-# steady_picture WINDOW NAME: a screenshot of the window once it has finished painting, that is
-# once two shots a poll apart show the same.
-steady() {
-  if [ -e "$work/$2.ppm" ]; then
-    mv "$work/$2.ppm" "$work/$2-earlier.ppm"
-  fi
-  shot "$1" "$2" && [ -e "$work/$2-earlier.ppm" ] && same_picture "$2" "$2-earlier"
-}
-steady_picture() {
-  rm -f "$work/$2.ppm" "$work/$2-earlier.ppm"
-  poll "a steady picture of $2" 20 steady "$1" "$2"
-}
-# expect_picture WINDOW NAME REFERENCE: the window comes to show exactly what REFERENCE showed.
-shows() { shot "$1" "$2" && same_picture "$2" "$3"; }
-expect_picture() { poll "$2 as $3" 20 shows "$@"; }
 
 # The score board's rows 4 to 9 of the Beginner page, 16 pixels apart; rows 5 to 10 after an entry
 # above them must show exactly what rows 4 to 9 showed before.
@@ -260,7 +244,7 @@ step "Options: four colours, by the keyboard in the spinner"
 open_dialog "Options" alt+g o
 click_in "$dialog" 30 51
 xdotool key Down Down Down
-click_in "$dialog" 182 108
+click_in "$dialog" 182 130
 poll "Options closed" 10 dialog_gone "Options"
 
 play_game mouse "$name"
@@ -284,7 +268,7 @@ xdotool key Up Up
 click_in "$dialog" 18 29
 xdotool mousemove 0 0
 steady_picture "$dialog" options-changed
-click_in "$dialog" 182 108
+click_in "$dialog" 182 130
 poll "the new-game question" 10 dialog_shown "Warning"
 xdotool windowfocus --sync "$dialog"
 xdotool key n

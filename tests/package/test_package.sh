@@ -157,7 +157,8 @@ LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$manual" 2>/dev/null >"$work/man.txt"
 grep -q "^NAME" "$work/man.txt" && grep -q "tumbix - " "$work/man.txt" ||
   fail "the manual page has no NAME line for tumbix"
 grep -qF "Tumbix! $version" "$work/man.txt" || fail "the manual page does not name version $version"
-for named in /usr/lib/tumbix/libtumbix-audio.so '~/.config/Zendrel/Tumbix.conf' XDG_CONFIG_HOME; do
+for named in /usr/lib/tumbix/libtumbix-audio.so '~/.config/Zendrel/Tumbix.conf' XDG_CONFIG_HOME \
+  'Symbols on balls'; do
   grep -qF "$named" "$work/man.txt" || fail "the manual page does not name $named"
 done
 

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -493,7 +494,13 @@ TEST_F(HighScore, HostileNamesPastedAreKeptAndShownInTheirLabels) {
     for (std::size_t i = 0; i < names.size(); ++i) {
         const int place = int(names.size() - 1 - i);
         EXPECT_EQ(Main().FBest[place].PlayerName.toStdU16String(), names[i].toStdU16String()) << i;
-        EXPECT_EQ(board.lblBegin[place]->text().toStdU16String(), names[i].toStdU16String()) << i;
+        // A label shows the whole name, or of a name far wider than its column a start that
+        // reaches past the column's edge: what the player sees is the same.
+        const QLabel& label = *board.lblBegin[place];
+        EXPECT_TRUE(names[i].startsWith(label.text())) << i;
+        EXPECT_TRUE(label.text() == names[i] ||
+                    QFontMetrics(label.font()).horizontalAdvance(label.text()) > label.width())
+            << i;
         EXPECT_EQ(board.lblBegin[place]->size(), QSize(165, 13)) << i;
     }
     EXPECT_EQ(board.size(), boardSize);

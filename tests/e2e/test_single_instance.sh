@@ -249,7 +249,8 @@ waiting_on_the_game() {
 poll "a start waiting for the end" 20 waiting_on_the_game
 [ "$(main_windows)" -eq 0 ] || fail "a start showed the closing game's window again"
 xdotool windowfocus --sync "$exit_box" key Return
-expect_normal_end
+# It could not save, and its status says so.
+expect_end 1
 app_pid=$waiting_pid
 wid=
 poll "the waiting start's error box, as it starts its game" 20 dialog_shown Error
@@ -259,7 +260,7 @@ xdotool windowfocus --sync "$wid" key alt+x
 poll "the exit's error box" 20 dialog_shown Error
 xdotool windowfocus --sync "$dialog" key Return
 app_pid=
-ends "$waiting_pid" waiting 20 0
+ends "$waiting_pid" waiting 20 1
 rmdir "$settings"
 mv "$work/settings-kept" "$settings"
 

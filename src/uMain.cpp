@@ -232,9 +232,12 @@ void TfrmMain::FormCreate(QObject*) {
     } catch (const Exception& e) {
         TApplication::ShowException(e.Message());
     }
+    // After the options: the game's own draws go on as they were.
+    LoadGame();
 }
 
 void TfrmMain::FormDestroy(QObject*) {
+    SaveGame();
     try {
         SaveRecords();
         SaveOptions();
@@ -272,6 +275,7 @@ void TfrmMain::mnuGameNewClick(QObject*) {
     ResetGame();
     FillNextBalls();
     RedrawBoard();
+    SaveGame();
 }
 
 void TfrmMain::NewGame() {
@@ -279,9 +283,14 @@ void TfrmMain::NewGame() {
 }
 
 void TfrmMain::mnuGameExpertClick(QObject* Sender) {
-    auto* item = qobject_cast<QAction*>(Sender);
-    item->setChecked(true);
-    FLevel = item->data().toInt();
+    ChangeLevel(qobject_cast<QAction*>(Sender)->data().toInt());
+    SaveGame();
+}
+
+void TfrmMain::ChangeLevel(int level) {
+    const std::array items = {mnuGameBeginner, mnuGameIntermediate, mnuGameExpert};
+    items[level - 1]->setChecked(true);
+    FLevel = level;
     FBoard.FLevelName = QLatin1String(LevelNames[FLevel - 1]);
     SetBoardSize(FLevel == 1 ? 9 : FLevel == 2 ? 11 : 15);
     setWindowTitle(kDesignCaption + kVersion + QStringLiteral(" - ") + FBoard.FLevelName);

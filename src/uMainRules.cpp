@@ -335,12 +335,7 @@ void TfrmMain::RestoreInput() {
     if (FSelectedCell >= 0 && FBoard.FCells[FSelectedCell] < 0) {
         FSelectedCell = -1;
     }
-    ClearBoardImage();
-    for (int cell = 0; cell < FCellCount; ++cell) {
-        if (FBoard.FCells[cell] >= 0) {
-            DrawBall(cell);
-        }
-    }
+    DrawBalls();
     if (FSelectedCell >= 0) {
         ToggleMarker(FSelectedCell);
         ComputeDistances(FSelectedCell);
@@ -405,6 +400,7 @@ void TfrmMain::CellClicked(int cell) {
         PlaySound(*wveRemovedLine);
     }
     RefreshStatus();
+    SaveGame();
     if (FBoard.FFreeCells == 0) {
         CheckHighScore();
     }

@@ -103,6 +103,11 @@ void TfrmMain::EraseCell(int cell) {
 }
 
 void TfrmMain::DrawBall(int cell) {
+    PaintBall(cell);
+    ShowBoard();
+}
+
+void TfrmMain::PaintBall(int cell) {
     const QImage sprite = SpriteOnWhite(FBoard.FCells[cell]);
     const QPoint at = CellCoords(cell);
     const int left = kPitch * at.x() + 2;
@@ -117,7 +122,6 @@ void TfrmMain::DrawBall(int cell) {
         }
     }
     FBoardChanged |= QRect(left, top, kBallSide, kBallSide);
-    ShowBoard();
 }
 
 void TfrmMain::ToggleMarker(int cell) {
@@ -187,6 +191,16 @@ void TfrmMain::RedrawBoard() {
     ClearBoardImage();
     ThrowBalls(5);
     RefreshStatus();
+}
+
+void TfrmMain::DrawBalls() {
+    ClearBoardImage();
+    for (int cell = 0; cell < FCellCount; ++cell) {
+        if (FBoard.FCells[cell] >= 0) {
+            PaintBall(cell);
+        }
+    }
+    ShowBoard();
 }
 
 void TfrmMain::ShowBoard() {

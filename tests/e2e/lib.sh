@@ -10,7 +10,8 @@ root=$(cd "$e2e_dir/../.." && pwd)
 source "$root/scripts/lib.sh"
 
 # e2e_init SCRIPT BINARY: checks the arguments, runs SCRIPT again inside a display and a sound
-# server of its own, and sets here, binary, work and settings.
+# server of its own, and sets here, binary, work, settings and saved_game (the file of the game in
+# progress).
 e2e_init() {
   local script=$1
   shift
@@ -23,9 +24,17 @@ e2e_init() {
   binary=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
   e2e_enter "$script" "$binary"
   e2e_begin
-  export XDG_CONFIG_HOME="$work/config"
+  e2e_user_folders
+}
+
+# e2e_user_folders: the program's settings and data folders in the work directory, never the
+# user's; sets settings and saved_game.
+# shellcheck disable=SC2034  # for the scripts
+e2e_user_folders() {
+  export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
   mkdir -p "$XDG_CONFIG_HOME"
   settings="$XDG_CONFIG_HOME/Zendrel/Tumbix.conf"
+  saved_game=$(saved_game_file "$settings")
 }
 
 # e2e_enter SCRIPT ARGS...: runs SCRIPT with ARGS again inside a display and a sound server of its
@@ -161,6 +170,39 @@ start_app() {
 }
 
 app_ended() { ! app_alive; }
+
+# The error boxes the program shows, and start_answering N: starts the program, answers each error
+# box it shows before its main window with Return, and checks that there were N.
+error_box=
+error_box_shown() {
+  error_box=$(xdotool search --all --onlyvisible --pid "$app_pid" --name '^Error$' 2>/dev/null |
+    head -n 1) && [ -n "$error_box" ]
+}
+error_box_gone() {
+  ! xdotool search --all --onlyvisible --pid "$app_pid" --name '^Error$' 2>/dev/null |
+    grep -qx "$error_box"
+}
+box_or_window() { error_box_shown || find_window; }
+
+start_answering() {
+  local expected=$1 boxes=0
+  run_number=$((run_number + 1))
+  env --default-signal=HUP,INT,TERM "$binary" >"$work/tumbix-$run_number.log" 2>&1 &
+  app_pid=$!
+  wid=
+  while :; do
+    poll "an error box or the main window" 20 box_or_window
+    if [ -n "$wid" ]; then
+      break
+    fi
+    boxes=$((boxes + 1))
+    xdotool windowfocus --sync "$error_box"
+    xdotool key Return
+    poll "error box $boxes closed" 10 error_box_gone
+  done
+  [ "$boxes" -eq "$expected" ] || fail "$boxes error boxes at start-up, not $expected"
+  [ "$(visible_windows)" -eq 1 ] || fail "more than the main window is shown after start-up"
+}
 
 # expect_normal_end: waits for the program to end and checks that it ended normally, without a
 # leak report or any other complaint of a sanitizer.

@@ -9,39 +9,6 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_init "${BASH_SOURCE[0]}" "$@"
 
-error_box=
-error_box_shown() {
-  error_box=$(xdotool search --all --onlyvisible --pid "$app_pid" --name '^Error$' 2>/dev/null |
-    head -n 1) && [ -n "$error_box" ]
-}
-error_box_gone() {
-  ! xdotool search --all --onlyvisible --pid "$app_pid" --name '^Error$' 2>/dev/null |
-    grep -qx "$error_box"
-}
-box_or_window() { error_box_shown || find_window; }
-
-# start_answering N: starts the program, answers each error box it shows before its main window
-# with Return, and checks that there were N.
-start_answering() {
-  local expected=$1 boxes=0
-  run_number=$((run_number + 1))
-  env --default-signal=HUP,INT,TERM "$binary" >"$work/tumbix-$run_number.log" 2>&1 &
-  app_pid=$!
-  wid=
-  while :; do
-    poll "an error box or the main window" 20 box_or_window
-    if [ -n "$wid" ]; then
-      break
-    fi
-    boxes=$((boxes + 1))
-    xdotool windowfocus --sync "$error_box"
-    xdotool key Return
-    poll "error box $boxes closed" 10 error_box_gone
-  done
-  [ "$boxes" -eq "$expected" ] || fail "$boxes error boxes at start-up, not $expected"
-  [ "$(visible_windows)" -eq 1 ] || fail "more than the main window is shown after start-up"
-}
-
 exit_app() {
   xdotool windowfocus --sync "$wid"
   xdotool key alt+x

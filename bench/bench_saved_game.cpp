@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 #include "SavedGame.h"
 #include "TemporaryLocation.h"
 #include "uMain.h"
@@ -12,21 +14,21 @@ namespace {
 
 // Deep into a game: three cells in four hold a ball, none in a line.
 TSavedGame ExpertGame() {
-    TSavedGame game;
-    game.Side = 15;
-    game.Score = 1603;
-    game.LinesInRow = 2;
-    game.BaseColours = 4;
-    game.MagicOn = true;
-    game.MagicFreq = 94;
-    game.NextBalls = {2, 7, 3};
+    std::vector<qint8> cells;
     for (int row = 0; row < 15; ++row) {
         for (int column = 0; column < 15; ++column) {
-            game.Cells.push_back((3 * column + 5 * row) % 4 == 0 ? qint8(-1)
-                                                                 : qint8((column + 3 * row) % 7));
+            cells.push_back((3 * column + 5 * row) % 4 == 0 ? qint8(-1)
+                                                            : qint8((column + 3 * row) % 7));
         }
     }
-    return game;
+    return {.Side = 15,
+            .Score = 1603,
+            .LinesInRow = 2,
+            .BaseColours = 4,
+            .MagicOn = true,
+            .MagicFreq = 94,
+            .NextBalls = {2, 7, 3},
+            .Cells = cells};
 }
 
 void BM_SaveGame(benchmark::State& state) {

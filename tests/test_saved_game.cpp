@@ -50,16 +50,15 @@ std::vector<qint8> CellsOf(const Rows& rows) {
 // A game with something of everything: balls of every colour in play and magic balls, a score
 // that let the colours grow, lines in a row, frequent magic balls.
 TSavedGame SampleGame(int side = 9) {
-    TSavedGame game;
-    game.Side = side;
-    game.Score = 1234;
-    game.LinesInRow = 2;
-    game.Colours = 6;
-    game.BaseColours = 5;
-    game.MagicOn = true;
-    game.MagicFreq = 94;
-    game.NextBalls = {3, 7, 0};
-    game.Cells.assign(side * side, kEmpty);
+    TSavedGame game{.Side = side,
+                    .Score = 1234,
+                    .LinesInRow = 2,
+                    .Colours = 6,
+                    .BaseColours = 5,
+                    .MagicOn = true,
+                    .MagicFreq = 94,
+                    .NextBalls = {3, 7, 0},
+                    .Cells = std::vector<qint8>(side * side, kEmpty)};
     for (int i = 0; i < 2 * side; ++i) {
         game.Cells[(7 * i + 3) % (side * side)] = qint8(i % 7 == 6 ? kMagic : i % 6);
     }
@@ -156,14 +155,14 @@ std::vector<Damage> DamagedTexts() {
 // --- The format ---------------------------------------------------------------------------------
 
 TEST(SavedGameFormat, TheTextIsReadableAndReadsBack) {
-    TSavedGame game;
-    game.Score = 42;
-    game.LinesInRow = 1;
-    game.MagicOn = true;
-    game.MagicFreq = 97;
-    game.NextBalls = {3, 0, kMagic};
-    game.Cells = CellsOf({"....3....", "M........", ".........", ".........", ".........",
-                          ".........", ".........", "0123456..", "........6"});
+    const TSavedGame game{
+        .Score = 42,
+        .LinesInRow = 1,
+        .MagicOn = true,
+        .MagicFreq = 97,
+        .NextBalls = {3, 0, kMagic},
+        .Cells = CellsOf({"....3....", "M........", ".........", ".........", ".........",
+                          ".........", ".........", "0123456..", "........6"})};
     const QByteArray text =
         "Tumbix saved game 1\n"
         "Side=9\n"
@@ -602,12 +601,7 @@ TEST(SavedGame, StoppedAndResumedGamePlaysOnAsIfNeverStopped) {
 // A resumed Expert game filled by its last turn is ranked in the Expert table.
 TEST(SavedGame, ResumedGameIsRankedAtItsLevel) {
     const TemporarySettings settings;
-    TSavedGame saved;
-    saved.Side = 15;
-    saved.Score = 777;
-    saved.Colours = 7;
-    saved.BaseColours = 7;
-    saved.Cells = CellsOf(game::NoLines(15));
+    TSavedGame saved{.Side = 15, .Score = 777, .Cells = CellsOf(game::NoLines(15))};
     saved.Cells[1] = kEmpty;
     saved.Cells[224] = kEmpty;
     ASSERT_TRUE(WriteSavedGameFile(saved));

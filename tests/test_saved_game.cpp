@@ -19,6 +19,7 @@
 #include "GameFixture.h"
 #include "SavedGame.h"
 #include "SettingsSeam.h"
+#include "platform/Exception.h"
 #include "platform/RzButton.h"
 #include "platform/RzLabel.h"
 #include "uNewHighScore.h"
@@ -625,6 +626,56 @@ TEST(SavedGame, ResumedGameIsRankedAtItsLevel) {
         EXPECT_EQ(frm.FBest[entry].PlayerName, before[entry].PlayerName) << entry;
     }
     EXPECT_FALSE(QFileInfo::exists(SavedGameFileName()));
+}
+
+// A turn ended early by an error at any of its pauses is no completed turn: the file keeps the
+// turn before. The close keeps the board as the error left it, and the next start resumes that.
+TEST(SavedGame, ATurnEndedEarlyIsKeptAsItStandsAtTheClose) {
+    const auto start = [](Game& g) {
+        g.Place({"0..", "...", "1111."});
+        g.frm.FBoard.FNextBalls = {1, 2, 3};
+        g.frm.SaveGame();
+        platform::SetRandSeed(31);
+    };
+    const auto saved = [] {
+        QFile file(SavedGameFileName());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    int pauses = 0;
+    {
+        const TemporarySettings settings;
+        Game g;
+        start(g);
+        g.Click(g.At(0, 0));
+        g.Click(g.At(3, 0));
+        pauses = int(g.shots.size());
+    }
+    ASSERT_GT(pauses, 3);  // the walk's steps and the throw's balls
+    for (int failAt = 0; failAt < pauses; ++failAt) {
+        SCOPED_TRACE(testing::Message() << "pause " << failAt);
+        const TemporarySettings settings;
+        TSavedGame left;
+        {
+            Game g;
+            start(g);
+            const QByteArray before = saved();
+            g.Click(g.At(0, 0));
+            g.onPause = [&g, failAt] {
+                if (int(g.shots.size()) == failAt + 1) {
+                    throw Exception(QStringLiteral("interrupted"));
+                }
+            };
+            g.Click(g.At(3, 0));
+            g.onPause = {};
+            EXPECT_THAT(g.messages.TakeErrors(), ElementsAre("interrupted"));
+            EXPECT_EQ(saved(), before);
+            left = g.frm.GameInProgress();
+        }
+        Game resumed{game::AsStarted{}};
+        EXPECT_THAT(resumed.messages.requests, IsEmpty());
+        EXPECT_EQ(resumed.frm.GameInProgress(), left);
+        EXPECT_TRUE(resumed.Invariants());
+    }
 }
 
 // --- Saves that fail ----------------------------------------------------------------------------

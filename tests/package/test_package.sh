@@ -157,6 +157,7 @@ LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$manual" 2>/dev/null >"$work/man.txt"
 grep -q "^NAME" "$work/man.txt" && grep -q "tumbix - " "$work/man.txt" ||
   fail "the manual page has no NAME line for tumbix"
 grep -qF "Tumbix! $version" "$work/man.txt" || fail "the manual page does not name version $version"
+# shellcheck disable=SC2016  # the names as the manual page prints them
 for named in /usr/lib/tumbix/libtumbix-audio.so '~/.config/Zendrel/Tumbix.conf' XDG_CONFIG_HOME \
   '$XDG_DATA_HOME/Zendrel/Tumbix/game-*.txt' XDG_DATA_HOME; do
   grep -qF "$named" "$work/man.txt" || fail "the manual page does not name $named"

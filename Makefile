@@ -54,7 +54,7 @@ test: build build-asan build-fuzz
 
 # Fuzzes each target for FUZZ_SECONDS; failing inputs are kept in $(FUZZ_BUILD)/fuzz/artifacts/.
 fuzz: build-fuzz
-	status=0; for target in fuzz_wave fuzz_form_reader fuzz_ini_reader fuzz_settings; do \
+	status=0; for target in fuzz_wave fuzz_form_reader fuzz_ini_reader fuzz_settings fuzz_saved_game; do \
 		fuzz/run-fuzzer $(FUZZ_BUILD)/fuzz/$$target $(FUZZ_SECONDS) || status=1; \
 	done; exit $$status
 

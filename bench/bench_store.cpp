@@ -5,22 +5,11 @@
 
 #include <QDateTime>
 #include <QFile>
-#include <QTemporaryDir>
 
+#include "TemporaryLocation.h"
 #include "platform/RegIniFile.h"
 
 namespace {
-
-class TemporaryLocation {
-public:
-    TemporaryLocation() { platform::SetSettingsLocation(FDirectory.path()); }
-    ~TemporaryLocation() { platform::SetSettingsLocation({}); }
-    TemporaryLocation(const TemporaryLocation&) = delete;
-    TemporaryLocation& operator=(const TemporaryLocation&) = delete;
-
-private:
-    QTemporaryDir FDirectory;
-};
 
 void WriteTables(int nameLength) {
     const QString name(nameLength, QChar(0x00E9));

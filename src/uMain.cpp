@@ -239,11 +239,14 @@ void TfrmMain::FormCreate(QObject*) {
     } catch (const Exception& e) {
         TApplication::ShowException(e.Message());
     }
+    // After the options: the game's own draws go on as they were.
+    LoadGame();
 }
 
 // The records and the options go in one save, which replaces the file once: at every instant the
 // file holds the old values or the new ones, never a mix.
 void TfrmMain::FormDestroy(QObject*) {
+    SaveGame();
     bool whole = false;
     try {
         SaveRecords(*FStore);
@@ -253,7 +256,8 @@ void TfrmMain::FormDestroy(QObject*) {
     } catch (const Exception& e) {
         TApplication::ShowException(e.Message());
     }
-    emit Saved(whole);
+    // The exit status counts the game in progress too: a game that could not be kept is lost data.
+    emit Saved(whole && !FGameSaveFailed);
 }
 
 void TfrmMain::SetClientSize(int width, int height) {
@@ -285,6 +289,7 @@ void TfrmMain::mnuGameNewClick(QObject*) {
     ResetGame();
     FillNextBalls();
     RedrawBoard();
+    SaveGame();
 }
 
 void TfrmMain::NewGame() {
@@ -292,9 +297,14 @@ void TfrmMain::NewGame() {
 }
 
 void TfrmMain::mnuGameExpertClick(QObject* Sender) {
-    auto* item = qobject_cast<QAction*>(Sender);
-    item->setChecked(true);
-    FLevel = item->data().toInt();
+    ChangeLevel(qobject_cast<QAction*>(Sender)->data().toInt());
+    SaveGame();
+}
+
+void TfrmMain::ChangeLevel(int level) {
+    const std::array items = {mnuGameBeginner, mnuGameIntermediate, mnuGameExpert};
+    items[level - 1]->setChecked(true);
+    FLevel = level;
     FBoard.FLevelName = QLatin1String(LevelNames[FLevel - 1]);
     SetBoardSize(FLevel == 1 ? 9 : FLevel == 2 ? 11 : 15);
     setWindowTitle(kDesignCaption + kVersion + QStringLiteral(" - ") + FBoard.FLevelName);

@@ -23,6 +23,7 @@ class TRzLabel;
 class TRegIniFile;
 class TRzPanel;
 class TWaveFile;
+struct TSavedGame;
 
 // One entry of a top-ten table.
 struct TBestplayer {
@@ -174,6 +175,8 @@ public:
     void ShowScore();
     void RefreshStatus();
     void RedrawBoard();
+    // Clears the board image, draws every ball of the board into it and copies it to the screen.
+    void DrawBalls();
     void FormPaint(QObject* Sender);
     // The ball pictures that FBallSymbols chooses.
     const TImageList& BallSprites() const;
@@ -194,6 +197,19 @@ public:
     void SaveRecords(TRegIniFile& reg);
     void SaveOptions(TRegIniFile& reg);
     void CheckHighScore();
+
+    // The saved game (uMainSavedGame.cpp): the game in progress as its file keeps it.
+    TSavedGame GameInProgress() const;
+    // Goes on with a saved game at its level: the window sized for its board, the board, the
+    // strip, the score and the marks as they stood, no ball selected.
+    void ResumeGame(const TSavedGame& game);
+    // Keeps the game in progress in its file, or removes the file when no game is under way: an
+    // empty board, or a full one (the game is over). A save that fails is reported, once until a
+    // save works again.
+    void SaveGame();
+    // At start-up: resumes the saved game. One that cannot be read is set aside and reported, and
+    // the board stays empty.
+    void LoadGame();
 
     // Commands (uMain.cpp).
     void mnuGameNewClick(QObject* Sender);
@@ -229,8 +245,14 @@ private:
     QAction* AddMenuItem(const char* name, const QString& caption, int glyph);
     void FormCreate(QObject* Sender);
     void SetClientSize(int width, int height);
+    // Checks the level's menu item, sets the level and its board (empty) and names it in the
+    // caption.
+    void ChangeLevel(int level);
     QImage SpriteOnWhite(qint8 value) const;
+    // Draws the cell's ball into the board image only.
     void PaintBall(int cell);
+    // PaintBall for every ball on the board.
+    void PaintBalls();
     void ShowBoard();
     int CellAt(int x, int y) const;
     // Runs a handler of the board's mouse events. Whatever ends it early, no press is left
@@ -244,4 +266,5 @@ private:
     bool FShown = false;                  // centred on the screen at the first show only
     qreal FLaidOutRatio = 0;              // the device pixel ratio of the last layout
     QRect FBoardChanged;                  // what the board image has and the screen not yet shows
+    bool FGameSaveFailed = false;         // the last save of the game failed and was reported
 };

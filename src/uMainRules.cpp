@@ -341,15 +341,9 @@ void TfrmMain::RestoreInput() {
         FSelectedCell = -1;
     }
     // A turn cut short may have changed the board without its count: the board is what counts.
-    FBoard.FFreeCells = 0;
-    ClearBoardImage();
-    for (int cell = 0; cell < FCellCount; ++cell) {
-        if (FBoard.FCells[cell] >= 0) {
-            DrawBall(cell);
-        } else {
-            ++FBoard.FFreeCells;
-        }
-    }
+    FBoard.FFreeCells =
+        static_cast<int>(std::count(FBoard.FCells.begin(), FBoard.FCells.end(), kEmpty));
+    DrawBalls();
     if (FSelectedCell >= 0) {
         ToggleMarker(FSelectedCell);
         ComputeDistances(FSelectedCell);
@@ -414,6 +408,7 @@ void TfrmMain::CellClicked(int cell) {
         PlaySound(*wveRemovedLine);
     }
     RefreshStatus();
+    SaveGame();
     if (FBoard.FFreeCells == 0) {
         CheckHighScore();
     }

@@ -220,6 +220,20 @@ void TfrmMain::RedrawBoard() {
     RefreshStatus();
 }
 
+void TfrmMain::DrawBalls() {
+    ClearBoardImage();
+    PaintBalls();
+    ShowBoard();
+}
+
+void TfrmMain::PaintBalls() {
+    for (int cell = 0; cell < FCellCount; ++cell) {
+        if (FBoard.FCells[cell] >= 0) {
+            PaintBall(cell);
+        }
+    }
+}
+
 void TfrmMain::ShowBoard() {
     pbGrid->CopyImage(FBoardBitmap, FBoardChanged);
     FBoardChanged = {};
@@ -236,11 +250,7 @@ const TImageList& TfrmMain::BallSprites() const {
 }
 
 void TfrmMain::RedrawBalls() {
-    for (int cell = 0; cell < FCellCount; ++cell) {
-        if (FBoard.FCells[cell] >= 0) {
-            PaintBall(cell);
-        }
-    }
+    PaintBalls();
     ShowBoard();
     // Both lists share their masks, so a slot drawn again over itself covers exactly what the
     // last ball there covered. A slot still blank stays blank.

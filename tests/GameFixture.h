@@ -1,8 +1,8 @@
 #pragma once
 
 // A main window set up for the game tests: options set, the seams installed, balls placed from a
-// picture of rows, presses and releases sent as real mouse events to pbGrid, and readers that
-// turn the board state and the screen back into pictures of rows.
+// picture of rows, presses and releases sent as real mouse events to pbGrid, readers that turn
+// the board state and the screen back into pictures of rows, and the moves a player would choose.
 
 #include <gtest/gtest.h>
 
@@ -10,11 +10,14 @@
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "SavedGame.h"
 #include "Seams.h"
 #include "Wavez.h"
 #include "platform/PaintBox.h"
@@ -52,6 +55,74 @@ inline Rows NoLines(int side) {
     return rows;
 }
 
+// The balls that have an empty neighbour, so that a click on them and then on that neighbour is
+// a legal move.
+inline std::vector<int> MovableBalls(const TfrmMain& frm) {
+    std::vector<int> balls;
+    const auto& cells = frm.FBoard.FCells;
+    const auto empty = [&](int cell) { return cells[cell] == kEmpty; };
+    for (int cell = 0; cell < frm.FCellCount; ++cell) {
+        const int column = cell % frm.FCols;
+        if (cells[cell] >= 0 &&
+            ((column > 0 && empty(cell - 1)) || (column < frm.FCols - 1 && empty(cell + 1)) ||
+             (cell >= frm.FCols && empty(cell - frm.FCols)) ||
+             (cell < frm.FCellCount - frm.FCols && empty(cell + frm.FCols)))) {
+            balls.push_back(cell);
+        }
+    }
+    return balls;
+}
+
+// The longest run through `to` along any axis if the ball on `from` moved there, magic balls
+// counting as any colour: how the player tells a promising move.
+inline int RunAfterMove(const TfrmMain& frm, int from, int to) {
+    const auto& cells = frm.FBoard.FCells;
+    const int colour = cells[from];
+    const auto matches = [&](int cell) {
+        return cell != from && cells[cell] >= 0 &&
+               (cells[cell] == colour || cells[cell] == kMagic || colour == kMagic);
+    };
+    int longest = 0;
+    for (const auto& [dc, dr] : {std::pair{1, 0}, {0, 1}, {1, 1}, {1, -1}}) {
+        int run = 1;
+        for (const int sign : {-1, 1}) {
+            int column = to % frm.FCols + sign * dc;
+            int row = to / frm.FCols + sign * dr;
+            while (column >= 0 && column < frm.FCols && row >= 0 && row < frm.FRows &&
+                   matches(frm.CellIndex(column, row))) {
+                ++run;
+                column += sign * dc;
+                row += sign * dr;
+            }
+        }
+        longest = std::max(longest, run);
+    }
+    return longest;
+}
+
+// The move that makes the longest run, the first of the balls in index order and then of their
+// targets among equals: the same move for the same board, whatever came before.
+struct Move {
+    int ball = -1;
+    int target = -1;
+};
+inline Move LongestRunMove(TfrmMain& frm) {
+    Move best;
+    int longest = 0;
+    for (const int ball : MovableBalls(frm)) {
+        frm.ComputeDistances(ball);
+        for (int cell = 0; cell < frm.FCellCount; ++cell) {
+            if (frm.FDistance[cell] > 0 && frm.FDistance[cell] < 127) {
+                if (const int run = RunAfterMove(frm, ball, cell); run > longest) {
+                    longest = run;
+                    best = {ball, cell};
+                }
+            }
+        }
+    }
+    return best;
+}
+
 struct Options {
     int colours = 7;
     bool magic = false;
@@ -71,25 +142,48 @@ struct Shot {
 // The pixel of a frame drawn on white.
 inline constexpr QRgb kRed = 0xFFFF0000;
 
+// The window as the program starts it, with the saved game it resumed, if any.
+struct AsStarted {};
+
+// Before the window starts: removes the game that an earlier window of the same test left in the
+// suite's folder, unless the window is to start as the program would.
+struct FirstStart {
+    explicit FirstStart(bool fresh) {
+        if (fresh) {
+            EXPECT_TRUE(RemoveSavedGameFile());
+        }
+    }
+};
+
 class Game {
 public:
-    explicit Game(int side = 9, const Options& options = {}) {
+    explicit Game(int side = 9, const Options& options = {}) : FFirstStart(true) {
         frm.FSoundOn = options.sound;
         frm.FMagicOn = options.magic;
         frm.FMagicFreq = options.magicFreq;
         frm.FNumColours = options.colours;
         frm.FBallSymbols = options.symbols;
-        // Out of reach for any score: a finished game shows the closing verse (a message box the
-        // recorder captures) instead of the modal name-entry dialog.
-        for (TBestplayer& best : frm.FBest) {
-            best.Score = std::numeric_limits<qint32>::max();
-        }
         if (side != frm.FCols) {
             frm.SetBoardSize(side);
         }
         frm.FLevel = side == 9 ? 1 : side == 11 ? 2 : 3;
         frm.FBoard.FLevelName = QLatin1String(LevelNames[frm.FLevel - 1]);
         frm.ResetGame();
+        Prepare();
+    }
+    // Only the seams and the tables below: the options and the game are the window's own.
+    explicit Game(AsStarted) : FFirstStart(false) { Prepare(); }
+    ~Game() { platform::SetSleepHook({}); }
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+private:
+    void Prepare() {
+        // Out of reach for any score: a finished game shows the closing verse (a message box the
+        // recorder captures) instead of the modal name-entry dialog.
+        for (TBestplayer& best : frm.FBest) {
+            best.Score = std::numeric_limits<qint32>::max();
+        }
         platform::SetSleepHook([this](int ms) {
             if (keepScreens) {
                 shots.push_back(
@@ -102,10 +196,8 @@ public:
             }
         });
     }
-    ~Game() { platform::SetSleepHook({}); }
-    Game(const Game&) = delete;
-    Game& operator=(const Game&) = delete;
 
+public:
     // Empties the board and places the balls of the picture, keeping FFreeCells right and
     // drawing each ball; then forgets what the set-up showed, played or paused.
     void Place(const Rows& rows) {
@@ -298,6 +390,11 @@ public:
     std::vector<Shot> shots;
     bool keepScreens = true;
     std::function<void()> onPause;  // runs at every pause, after the shot is taken
+
+private:
+    FirstStart FFirstStart;  // before the window, which reads the saved game as it starts
+
+public:
     TfrmMain frm;
 
 private:

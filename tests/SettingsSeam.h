@@ -1,7 +1,8 @@
 #pragma once
 
-// Points the settings store at a temporary directory for the lifetime of the object and restores
-// the location that was in force before it (the suite's own directory, never the user's settings).
+// Points the settings store and the saved game at a temporary directory for the lifetime of the
+// object and restores the location that was in force before it (the suite's own directory, never
+// the user's settings).
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,7 @@
 
 class TemporarySettings {
 public:
-    TemporarySettings() : FPrevious(CurrentLocation()) {
+    TemporarySettings() : FPrevious(platform::SettingsLocation()) {
         EXPECT_TRUE(FDirectory.isValid());
         platform::SetSettingsLocation(FDirectory.path());
     }
@@ -68,13 +69,6 @@ public:
     }
 
 private:
-    // The directory that holds Zendrel/Tumbix.conf now; empty for the Windows registry.
-    static QString CurrentLocation() {
-        const QString file = TRegIniFile::FileName();
-        const QString subPath = QStringLiteral("/Zendrel/Tumbix.conf");
-        return file.endsWith(subPath) ? file.chopped(subPath.size()) : QString();
-    }
-
     // Every write gets a time of its own, which no clock gives: two writes within one tick of the
     // clock must not look the same to a reader that goes by the time.
     static void NewTime(QFile& file) {

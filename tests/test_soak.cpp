@@ -19,6 +19,8 @@
 #include "platform/RegIniFile.h"
 
 using game::Game;
+using game::MovableBalls;
+using game::RunAfterMove;
 
 namespace {
 
@@ -49,51 +51,6 @@ Mix MixOf(int game) {
     constexpr int kMagicFreqs[] = {0, 97, 94};
     const int freq = kMagicFreqs[(game / 3) % 3];
     return {kSides[game % 3], freq != 0, freq, 4 + (game / 9) % 4};
-}
-
-// The balls that have an empty neighbour, so that a click on them and then on that neighbour is
-// a legal move.
-std::vector<int> MovableBalls(const TfrmMain& frm) {
-    std::vector<int> balls;
-    const auto& cells = frm.FBoard.FCells;
-    const auto empty = [&](int cell) { return cells[cell] == kEmpty; };
-    for (int cell = 0; cell < frm.FCellCount; ++cell) {
-        const int column = cell % frm.FCols;
-        if (cells[cell] >= 0 &&
-            ((column > 0 && empty(cell - 1)) || (column < frm.FCols - 1 && empty(cell + 1)) ||
-             (cell >= frm.FCols && empty(cell - frm.FCols)) ||
-             (cell < frm.FCellCount - frm.FCols && empty(cell + frm.FCols)))) {
-            balls.push_back(cell);
-        }
-    }
-    return balls;
-}
-
-// The longest run through `to` along any axis if the ball on `from` moved there, magic balls
-// counting as any colour: how the player tells a promising move.
-int RunAfterMove(const TfrmMain& frm, int from, int to) {
-    const auto& cells = frm.FBoard.FCells;
-    const int colour = cells[from];
-    const auto matches = [&](int cell) {
-        return cell != from && cells[cell] >= 0 &&
-               (cells[cell] == colour || cells[cell] == kMagic || colour == kMagic);
-    };
-    int longest = 0;
-    for (const auto& [dc, dr] : {std::pair{1, 0}, {0, 1}, {1, 1}, {1, -1}}) {
-        int run = 1;
-        for (const int sign : {-1, 1}) {
-            int column = to % frm.FCols + sign * dc;
-            int row = to / frm.FCols + sign * dr;
-            while (column >= 0 && column < frm.FCols && row >= 0 && row < frm.FRows &&
-                   matches(frm.CellIndex(column, row))) {
-                ++run;
-                column += sign * dc;
-                row += sign * dr;
-            }
-        }
-        longest = std::max(longest, run);
-    }
-    return longest;
 }
 
 // No press pending, and a frame on the selected ball only, in the board image and on the screen.

@@ -1,6 +1,8 @@
 // The yardstick for the game's start-up: a Qt Widgets window of the game's shape and nothing
-// else. One menu on a menu bar, a client area of fixed size (that of the 9 x 9 board) and a white
-// 244 x 244 paint box at (8, 8).
+// else. One menu on a menu bar, a client area of fixed size (that of the n x n board, 9 unless the
+// one argument gives the side) and a white paint box of the board's size at (8, 8).
+//
+// usage: bare_window [SIDE]
 
 #include <QApplication>
 #include <QLayout>
@@ -8,6 +10,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QWidget>
+#include <cstdlib>
 
 namespace {
 class WhiteBox : public QWidget {
@@ -25,11 +28,12 @@ int main(int argc, char** argv) {
     window.setWindowTitle(QStringLiteral("Bare window"));
     window.menuBar()->addMenu(QStringLiteral("&Game"))->addAction(QStringLiteral("&New"));
     window.layout()->setSizeConstraint(QLayout::SetFixedSize);
+    const int side = argc > 1 ? std::atoi(argv[1]) : 9;
     auto* client = new QWidget(&window);
-    client->setFixedSize(261, 296);
+    client->setFixedSize(27 * side + 18, 27 * side + 53);
     window.setCentralWidget(client);
     auto* box = new WhiteBox(client);
-    box->setGeometry(8, 8, 244, 244);
+    box->setGeometry(8, 8, 27 * side + 1, 27 * side + 1);
     window.show();
     return QApplication::exec();
 }

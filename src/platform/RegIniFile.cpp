@@ -357,8 +357,20 @@ void TRegIniFile::UpdateFile() {
 
 namespace platform {
 
+QString DataFolder() {
+    const QString subPath = QStringLiteral("/Zendrel/Tumbix");
+    if (!Location().isEmpty()) {
+        return Location() + subPath;
+    }
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + subPath;
+}
+
 void SetSettingsLocation(const QString& directory) {
     Location() = directory;
+}
+
+QString SettingsLocation() {
+    return Location();
 }
 
 }  // namespace platform

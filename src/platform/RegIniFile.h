@@ -107,8 +107,16 @@ private:
 
 namespace platform {
 
+// The folder of the program's own data files (the saved game): Zendrel/Tumbix in the user's data
+// folder ($XDG_DATA_HOME, else ~/.local/share; the local application data on Windows), or in the
+// directory that SetSettingsLocation gave.
+QString DataFolder();
+
 // Test seam: the store keeps its file at <directory>/Zendrel/Tumbix.conf (an INI file on every
-// platform) instead of the user's settings. An empty directory restores the user's settings.
+// platform) instead of the user's settings, and the program's data files in
+// <directory>/Zendrel/Tumbix/. An empty directory restores the user's settings and data.
 void SetSettingsLocation(const QString& directory);
+// The directory SetSettingsLocation gave; empty while the user's settings are in use.
+QString SettingsLocation();
 
 }  // namespace platform

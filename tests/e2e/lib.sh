@@ -10,7 +10,8 @@ root=$(cd "$e2e_dir/../.." && pwd)
 source "$root/scripts/lib.sh"
 
 # e2e_init SCRIPT BINARY: checks the arguments, runs SCRIPT again inside a display and a sound
-# server of its own, and sets here, binary, work and settings.
+# server of its own, and sets here, binary, work, settings and saved_game (the file of the game in
+# progress).
 e2e_init() {
   local script=$1
   shift
@@ -23,9 +24,17 @@ e2e_init() {
   binary=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
   e2e_enter "$script" "$binary"
   e2e_begin
-  export XDG_CONFIG_HOME="$work/config"
+  e2e_user_folders
+}
+
+# e2e_user_folders: the program's settings and data folders in the work directory, never the
+# user's; sets settings and saved_game.
+# shellcheck disable=SC2034  # for the scripts
+e2e_user_folders() {
+  export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
   mkdir -p "$XDG_CONFIG_HOME"
   settings="$XDG_CONFIG_HOME/Zendrel/Tumbix.conf"
+  saved_game=$(saved_game_file "$settings")
 }
 
 # e2e_enter SCRIPT ARGS...: runs SCRIPT with ARGS again inside a display and a sound server of its

@@ -16,6 +16,8 @@ ball_moved() { read_board moved 9 && [ "$(balls)" -ne 5 ]; }
 # The session before the end: sound off and six colours confirmed in Options, a game, one move.
 play_a_little() {
   write_kept_tables
+  # On the empty board, where changed options ask nothing.
+  rm -f "$saved_game"
   start_app
   xdotool mousemove 0 0
   open_dialog "Options" alt+g o

@@ -338,7 +338,8 @@ cmp -s "$work/settings-1.txt" "$work/settings-2.txt" ||
 
 # --- run 3 -------------------------------------------------------------------------------------
 step "settings with sound on, four colours and a Beginner table below zero; the keyboard alone"
-rm -f "$settings"
+# The game that run 2 left is not resumed: its magic balls would come with it.
+rm -f "$settings" "$saved_game"
 prepare_settings 4
 start_app
 action quiet

@@ -61,6 +61,8 @@ point() {
 for case in 1:1 1.25:1 1.5:2 1.75:2 2:2 3:3; do
   scale=${case%:*} k=${case#*:}
   step "scale $scale: each board pixel $k x $k device pixels"
+  # The game of the scale before is not resumed: each scale starts on the empty board.
+  rm -f "$saved_game"
   export QT_SCALE_FACTOR=$scale
   start_app
   unset QT_SCALE_FACTOR

@@ -157,8 +157,9 @@ LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$manual" 2>/dev/null >"$work/man.txt"
 grep -q "^NAME" "$work/man.txt" && grep -q "tumbix - " "$work/man.txt" ||
   fail "the manual page has no NAME line for tumbix"
 grep -qF "Tumbix! $version" "$work/man.txt" || fail "the manual page does not name version $version"
+# shellcheck disable=SC2016  # the names as the manual page prints them
 for named in /usr/lib/tumbix/libtumbix-audio.so '~/.config/Zendrel/Tumbix.conf' XDG_CONFIG_HOME \
-  'Symbols on balls'; do
+  'Symbols on balls' '$XDG_DATA_HOME/Zendrel/Tumbix/game-*.txt' XDG_DATA_HOME; do
   grep -qF "$named" "$work/man.txt" || fail "the manual page does not name $named"
 done
 
@@ -258,7 +259,7 @@ END_OF_COMPILE
 fi
 
 step "the desktop entry starts the unpacked program, whose window the menu can match"
-export XDG_CONFIG_HOME="$work/config"
+e2e_user_folders
 export PATH="$unpacked/usr/games:$PATH"
 read -r -a launch <<<"$(entry Exec | sed 's/ *%[fFuUick]//g')"
 [ "$(command -v "${launch[0]}")" = "$program" ] ||

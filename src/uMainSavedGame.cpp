@@ -1,0 +1,63 @@
+// The game in progress in and out of its file: kept after every turn, at New, at a change of level
+// and when the window closes; resumed at start-up.
+
+#include <QDir>
+#include <QLabel>
+
+#include "SavedGame.h"
+#include "platform/MessageDlg.h"
+#include "uMain.h"
+
+TSavedGame TfrmMain::GameInProgress() const {
+    return {FCols,    FBoard.FScore, FLinesInRow,       FColours,     FBaseColours,
+            FMagicOn, FMagicFreq,    FBoard.FNextBalls, FBoard.FCells};
+}
+
+void TfrmMain::ResumeGame(const TSavedGame& game) {
+    ChangeLevel(game.Side == 9 ? 1 : game.Side == 11 ? 2 : 3);
+    // The draws of this game read these, whatever the options say for the next one.
+    FMagicOn = game.MagicOn;
+    FMagicFreq = game.MagicFreq;
+    FColours = game.Colours;
+    FBaseColours = game.BaseColours;
+    FLineBonus = 10 - (7 - FColours) * 2;
+    for (int cell = 0; cell < FCellCount; ++cell) {
+        SetCell(cell, game.Cells[cell]);
+        FBoard.FFreeCells -= game.Cells[cell] >= 0;
+    }
+    FBoard.FScore = game.Score;
+    FLinesInRow = game.LinesInRow;
+    lblNumberFinishedLines->setText(QString(FLinesInRow, u'o'));
+    FBoard.FNextBalls = game.NextBalls;
+    DrawBalls();
+    RefreshStatus();
+}
+
+void TfrmMain::SaveGame() {
+    const bool underWay = FBoard.FFreeCells != FCellCount && FBoard.FFreeCells != 0;
+    const bool saved = underWay ? WriteSavedGameFile(GameInProgress()) : RemoveSavedGameFile();
+    // A disk that stays full is told once, not after every turn.
+    if (!saved && !FGameSaveFailed) {
+        platform::MessageDlg(tr("The game could not be saved in %1.")
+                                 .arg(QDir::toNativeSeparators(SavedGameFileName())),
+                             platform::TMsgDlgType::mtError, platform::mbOK);
+    }
+    FGameSaveFailed = !saved;
+}
+
+void TfrmMain::LoadGame() {
+    const TSavedGameFile found = ReadSavedGameFile();
+    if (found.Game) {
+        ResumeGame(*found.Game);
+        return;
+    }
+    if (!found.Damaged) {
+        return;
+    }
+    const QString text = found.SetAsideAs.isEmpty()
+                             ? tr("The saved game %1 could not be read, nor set aside.")
+                                   .arg(QDir::toNativeSeparators(SavedGameFileName()))
+                             : tr("The saved game could not be read. It was set aside as %1.")
+                                   .arg(QDir::toNativeSeparators(found.SetAsideAs));
+    platform::MessageDlg(text, platform::TMsgDlgType::mtError, platform::mbOK);
+}

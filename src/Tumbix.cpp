@@ -10,6 +10,7 @@
 #include "platform/RegIniFile.h"
 #include "platform/Screen.h"
 #include "platform/SingleInstance.h"
+#include "platform/Translations.h"
 #include "uAbout.h"
 #include "uMain.h"
 #include "uNewHighScore.h"
@@ -51,6 +52,8 @@ int main() {
     TApplication::setApplicationVersion(QStringLiteral(TUMBIX_VERSION));
     TApplication::setOrganizationName(QStringLiteral("Zendrel"));
     TApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/MAINICON.png")));
+    // The player's language, before the first window takes its texts.
+    const platform::Translations translations;
 
     TfrmMain frmMain;
     // The About box and the first name-entry dialog (never shown: every new high score gets a

@@ -53,6 +53,8 @@ TEST(Translations, TheFirstPreferredLanguageWithACatalogueWinsAndEnglishCountsAs
         {{"fi", "sv"}, ""},
         {{"C"}, ""},
         {{}, ""},
+        // A name is a language, never a path to a file.
+        {{"../../../tmp/tumbix_de", "/i18n/tumbix_de.qm"}, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.preferred.join(u',').toStdString());

@@ -203,7 +203,7 @@ for po in "$root"/packaging/po/*.po; do
   languages=$((languages + 1))
 done
 [ "$languages" -gt 0 ] || fail "no language in packaging/po/"
-echo "$languages languages besides English"
+echo "languages besides English: $languages"
 
 if [ "$build_kind" = shipped ]; then
   step "the program and its module are hardened"

@@ -33,7 +33,7 @@
     <message>
         <source>Tumbix! is a desktop puzzle: line up balls of one colour to clear them from the board.<byte value="xd"/><byte value="xd"/>This program is freeware.<byte value="xd"/><byte value="xd"/>Many thanks to everyone who tested it.<byte value="xd"/><byte value="xd"/>Comments, tips, faults found or questions are welcome:<byte value="xd"/>Quillo - quillo@example.com</source>
         <extracomment>The credits: four paragraphs separated by two carriage returns, the author&apos;s name and address after one.</extracomment>
-        <translation>Tumbix! ist ein Knobelspiel für den Desktop: Bilde Reihen aus Kugeln einer Farbe und räume sie so vom Spielfeld.<byte value="xd"/><byte value="xd"/>Dieses Programm ist Freeware.<byte value="xd"/><byte value="xd"/>Vielen Dank an alle, die es getestet haben.<byte value="xd"/><byte value="xd"/>Kommentare, Tipps, gefundene Fehler und Fragen sind willkommen:<byte value="xd"/>Quillo – quillo@example.com</translation>
+        <translation>Tumbix! ist ein Denkspiel für den Desktop: Bilde Reihen aus Kugeln einer Farbe und räume sie so vom Spielfeld.<byte value="xd"/><byte value="xd"/>Dieses Programm ist Freeware.<byte value="xd"/><byte value="xd"/>Vielen Dank an alle, die es getestet haben.<byte value="xd"/><byte value="xd"/>Kommentare, Tipps, gefundene Fehler und Fragen sind willkommen:<byte value="xd"/>Quillo – quillo@example.com</translation>
     </message>
     <message>
         <source>About Vontar:</source>
@@ -200,7 +200,7 @@
     </message>
     <message>
         <source>You can move a ball by selecting the ball via a mouse click and then clicking on its destination on the board. A ball can be moved only if there is a path to the destination cell not blocked by the other balls. The more balls you remove at once the more bonus points you get. </source>
-        <translation>Um eine Kugel zu ziehen, klickst du sie an und dann ihr Ziel auf dem Spielfeld. Eine Kugel kann nur ziehen, wenn ein Weg zum Zielfeld frei ist, den keine anderen Kugeln versperren. Je mehr Kugeln du auf einmal abräumst, desto mehr Bonuspunkte bekommst du.</translation>
+        <translation>Um eine Kugel zu ziehen, klickst du sie an und dann ihr Ziel auf dem Spielfeld. Eine Kugel lässt sich nur ziehen, wenn ein Weg zum Zielfeld frei ist, den keine anderen Kugeln versperren. Je mehr Kugeln du auf einmal abräumst, desto mehr Bonuspunkte bekommst du.</translation>
     </message>
     <message>
         <source>The three balls below the board show you the colors of the next balls to be thrown on the board.</source>

@@ -1,7 +1,7 @@
-// Every text fits in every language: the menus, each dialog and every message box of the program,
-// shown offscreen in the language of each catalogue of translations/, with no text cut off or
-// running into a neighbour, and the accelerators of one menu or one window all different. ctest
-// runs the dialogs and the message boxes again at a desktop scale of 2.
+// Every text fits in every language: the main window and its menus, each dialog and every message
+// box of the program, shown offscreen in the language of each catalogue of translations/, with no
+// text cut off or running into a neighbour, and the accelerators of one menu or one window all
+// different. ctest runs the dialogs and the message boxes again at a desktop scale of 2.
 //
 // The dialogs are laid out for their English texts in the font that stands in for the design's;
 // where that font leaves an English text cut already, a translation that keeps that very text is
@@ -75,7 +75,9 @@ Findings MenusOf(Game& game) {
     TfrmMain& frm = game.frm;
     frm.show();
     QCoreApplication::processEvents();
-    Findings found{textfit::MenuBarMisfits(*frm.menuBar()), {}};
+    Findings found{textfit::Misfits(frm), {}};
+    const std::vector<std::string> bar = textfit::MenuBarMisfits(*frm.menuBar());
+    found.misfits.insert(found.misfits.end(), bar.begin(), bar.end());
     frm.mnuGame->popup(frm.mapToGlobal(QPoint(0, 0)));
     QCoreApplication::processEvents();
     const std::vector<std::string> items = textfit::MenuMisfits(*frm.mnuGame);
@@ -212,7 +214,7 @@ protected:
 using MenusFit = InEveryLanguage;
 using DialogsFit = InEveryLanguage;
 
-TEST_P(MenusFit, TheMenuBarAndTheGameMenu) {
+TEST_P(MenusFit, TheMainWindowItsMenuBarAndTheGameMenu) {
     ExpectFits(MenusOf);
 }
 
@@ -251,7 +253,8 @@ public:
     bool isEmpty() const override { return false; }
     QString translate(const char* context, const char* source, const char*, int) const override {
         static const std::set<std::string> ours = {"TfrmMain",    "TfrmHighScore", "TfrmScoreBoard",
-                                                   "TfrmOptions", "TAboutBox",     "MessageDlg"};
+                                                   "TfrmOptions", "TAboutBox",     "MessageDlg",
+                                                   "TRegIniFile", "TWaveFile"};
         if (ours.count(context) == 0) {
             return {};
         }

@@ -6,7 +6,7 @@ FUZZ_SECONDS ?= 600
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := -G "Unix Makefiles"
 
-.PHONY: run test build build-asan build-fuzz fuzz deps bench assets package clean
+.PHONY: run test build build-asan build-fuzz fuzz deps bench assets package translations clean
 
 # Warnings are errors in `make test` only, our CI: `make run` and `make package` build with
 # whatever newer compiler a user has, which may warn about something new. WERROR=ON or OFF sets it
@@ -87,6 +87,14 @@ soak: build
 package: WERROR = OFF
 package: build
 	cmake --build $(BUILD) --target package
+
+# Brings every catalogue in translations/ up to date with the texts of the sources (lupdate), and
+# the desktop entry's and the metadata's translations in packaging/po/ with those files (xgettext,
+# msgmerge); ADD=xx first starts translations/tumbix_xx.ts and packaging/po/xx.po for a new
+# language (xx: fr, pt_BR, ...).
+translations: deps
+	$(configure_release)
+	TUMBIX_ADD_LANGUAGE=$(ADD) cmake --build $(BUILD) --target translations
 
 # Regenerates the committed pictures and sounds (they are deterministic: the same bytes each time).
 assets: build

@@ -1,5 +1,5 @@
 // The platform work that a turn or a start-up repeats: drawing a ball sprite, reading a sound
-// image before it plays, and reading a form resource.
+// image before it plays, reading a form resource, and choosing the language at start-up.
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +9,7 @@
 #include "Wavez.h"
 #include "platform/Filer.h"
 #include "platform/ImageList.h"
+#include "platform/Translations.h"
 #include "platform/WaveImage.h"
 
 namespace {
@@ -50,4 +51,16 @@ void BM_ReadMainFormResource(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ReadMainFormResource);
+
+// What choosing the language adds to a start-up: nothing to load for an English desktop (English
+// preferred, or the C locale), the program's catalogue and Qt's for a German one.
+void BM_ChooseLanguage(benchmark::State& state, const QStringList& preferred) {
+    for (auto _ : state) {
+        const platform::Translations translations(preferred);
+        benchmark::DoNotOptimize(translations.Language());
+    }
+}
+BENCHMARK_CAPTURE(BM_ChooseLanguage, english, QStringList{"en-US", "en"});
+BENCHMARK_CAPTURE(BM_ChooseLanguage, c_locale, QStringList{"C"});
+BENCHMARK_CAPTURE(BM_ChooseLanguage, german, QStringList{"de-DE", "de"});
 }  // namespace

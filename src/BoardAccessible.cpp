@@ -14,9 +14,20 @@ namespace {
 
 constexpr int kPitch = 27;
 
-// By cell value, as the ball pictures show them.
-constexpr std::array<const char*, 8> kBallNames = {"blue",   "red",    "green", "grey",
-                                                   "yellow", "violet", "black", "magic"};
+// By cell value, as the ball pictures show them: the colour alone, and the ball of that colour.
+constexpr std::array<const char*, 8> kBallNames = {
+    //: A ball's colour in the list of the next balls that screen readers read ("Next balls: red,
+    //: magic, yellow").
+    QT_TRANSLATE_NOOP("TfrmMain", "blue"),   QT_TRANSLATE_NOOP("TfrmMain", "red"),
+    QT_TRANSLATE_NOOP("TfrmMain", "green"),  QT_TRANSLATE_NOOP("TfrmMain", "grey"),
+    QT_TRANSLATE_NOOP("TfrmMain", "yellow"), QT_TRANSLATE_NOOP("TfrmMain", "violet"),
+    QT_TRANSLATE_NOOP("TfrmMain", "black"),  QT_TRANSLATE_NOOP("TfrmMain", "magic")};
+constexpr std::array<const char*, 8> kBallTexts = {
+    //: What a cell holds, as screen readers read it ("Row 3, column 5, red ball").
+    QT_TRANSLATE_NOOP("TfrmMain", "blue ball"),   QT_TRANSLATE_NOOP("TfrmMain", "red ball"),
+    QT_TRANSLATE_NOOP("TfrmMain", "green ball"),  QT_TRANSLATE_NOOP("TfrmMain", "grey ball"),
+    QT_TRANSLATE_NOOP("TfrmMain", "yellow ball"), QT_TRANSLATE_NOOP("TfrmMain", "violet ball"),
+    QT_TRANSLATE_NOOP("TfrmMain", "black ball"),  QT_TRANSLATE_NOOP("TfrmMain", "magic ball")};
 
 const TfrmMain* MainOf(const QWidget* board) {
     return board ? qobject_cast<const TfrmMain*>(board->window()) : nullptr;
@@ -162,23 +173,24 @@ QAccessibleInterface* BoardFactory(const QString& className, QObject* object) {
 
 QString BallName(qint8 value) {
     return value >= 0 && value < static_cast<int>(kBallNames.size())
-               ? QLatin1String(kBallNames[value])
+               ? TfrmMain::tr(kBallNames[value])
                : QString();
 }
 
 QString BoardText(const TfrmMain& frm) {
-    return QStringLiteral("Board, %1 by %2 cells").arg(frm.FCols).arg(frm.FRows);
+    //: What screen readers read of the board: its columns and its rows.
+    return TfrmMain::tr("Board, %1 by %2 cells").arg(frm.FCols).arg(frm.FRows);
 }
 
 QString CellText(const TfrmMain& frm, int cell) {
     const QPoint at = frm.CellCoords(cell);
     const qint8 value = frm.FBoard.FCells[cell];
-    QString text = QStringLiteral("Row %1, column %2, ").arg(at.y() + 1).arg(at.x() + 1);
-    text += value < 0 ? QStringLiteral("empty") : BallName(value) + QStringLiteral(" ball");
-    if (cell == frm.FSelectedCell) {
-        text += QStringLiteral(", selected");
-    }
-    return text;
+    const QString content = value < 0 ? TfrmMain::tr("empty") : TfrmMain::tr(kBallTexts[value]);
+    //: What screen readers read of a cell: its row, its column and what it holds ("empty", "red
+    //: ball"), and whether its ball is selected.
+    const QString text = cell == frm.FSelectedCell ? TfrmMain::tr("Row %1, column %2, %3, selected")
+                                                   : TfrmMain::tr("Row %1, column %2, %3");
+    return text.arg(at.y() + 1).arg(at.x() + 1).arg(content);
 }
 
 void InstallBoardAccessible() {

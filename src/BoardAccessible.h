@@ -10,6 +10,8 @@
 class QWidget;
 class TfrmMain;
 
+// The texts below are in the language of the main window's catalogue; in English:
+
 // The plain name of a ball by its cell value: "blue", "red", ... "black", or "magic".
 QString BallName(qint8 value);
 

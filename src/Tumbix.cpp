@@ -17,6 +17,7 @@
 #include "platform/RegIniFile.h"
 #include "platform/Screen.h"
 #include "platform/SingleInstance.h"
+#include "platform/Translations.h"
 #include "uAbout.h"
 #include "uMain.h"
 #include "uNewHighScore.h"
@@ -109,6 +110,8 @@ int main(int argc, char** argv) {
         const platform::NoDisplayExit noDisplayExit(arguments);
         return std::make_unique<TApplication>(argc, argv);
     }();
+    // The player's language, before the first box or window takes its texts.
+    const platform::Translations translations;
 
     // A second start brings the running game to the front instead of playing beside it (and
     // writing over its tables at exit). It ends before it opens a window, and always says why.

@@ -1,6 +1,7 @@
 #include "Wavez.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -93,7 +94,7 @@ void TWaveFile::Play() {
     }
     const unsigned flags = PauseFlags[FWavePause] | platform::SND_MEMORY | LoopFlags[FWaveLoop];
     if (!platform::PlayWaveImage(QByteArrayView(FData.get(), FDataSize), flags)) {
-        throw EWaveError(QStringLiteral("Error playing sound"));
+        throw EWaveError(QCoreApplication::translate("TWaveFile", "Error playing sound"));
     }
 }
 

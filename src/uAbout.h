@@ -29,4 +29,7 @@ public:
 protected:
     // Esc does not close the box: it has no cancel button.
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void FitTexts();
 };

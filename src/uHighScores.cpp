@@ -16,6 +16,7 @@
 #include "platform/RzColors.h"
 #include "platform/RzPageControl.h"
 #include "platform/Screen.h"
+#include "platform/Translated.h"
 #include "uMain.h"
 
 namespace {
@@ -94,7 +95,7 @@ TfrmScoreBoard::TfrmScoreBoard(TfrmMain* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("frmScoreBoard"));
-    setWindowTitle(QStringLiteral("Tumbix! - High Score Tables"));
+    setWindowTitle(tr("Tumbix! - High Score Tables"));
     setFont(platform::FormFont());
     setFixedSize(424, 293);
 
@@ -122,22 +123,24 @@ TfrmScoreBoard::TfrmScoreBoard(TfrmMain* owner)
         Column& scores;
         const char* rowPrefix;
     } pages[] = {
-        {TabSheet1, "TabSheet1", "Beginner", grbBeginner, "grbBeginner",
-         "Top Ten Tumbixers - Beginner Level:", Label3, "Label3", Label27, "Label27", Label6,
-         "Label6", Bevel2, "Bevel2", lblBegin, lblBeginDate, lblBeginScore, "lblBegin"},
-        {TabSheet2, "TabSheet2", "Intermediate", grpbIntermediate, "grpbIntermediate",
-         "Top Ten Tumbixers - Intermediate Level:", Label1, "Label1", Label56, "Label56", Label2,
-         "Label2", Bevel1, "Bevel1", lblInter, lblInterDate, lblInterScore, "lblInter"},
-        {TabSheet3, "TabSheet3", "Expert", grbExpert, "grbExpert",
-         "Top Ten Tumbixers - Expert Level:", Label67, "Label67", Label89, "Label89", Label68,
-         "Label68", Bevel3, "Bevel3", lblExpert, lblExpertDate, lblExpertScore, "lblExpert"},
+        {TabSheet1, "TabSheet1", QT_TR_NOOP("Beginner"), grbBeginner, "grbBeginner",
+         QT_TR_NOOP("Top Ten Tumbixers - Beginner Level:"), Label3, "Label3", Label27, "Label27",
+         Label6, "Label6", Bevel2, "Bevel2", lblBegin, lblBeginDate, lblBeginScore, "lblBegin"},
+        {TabSheet2, "TabSheet2", QT_TR_NOOP("Intermediate"), grpbIntermediate, "grpbIntermediate",
+         QT_TR_NOOP("Top Ten Tumbixers - Intermediate Level:"), Label1, "Label1", Label56,
+         "Label56", Label2, "Label2", Bevel1, "Bevel1", lblInter, lblInterDate, lblInterScore,
+         "lblInter"},
+        {TabSheet3, "TabSheet3", QT_TR_NOOP("Expert"), grbExpert, "grbExpert",
+         QT_TR_NOOP("Top Ten Tumbixers - Expert Level:"), Label67, "Label67", Label89, "Label89",
+         Label68, "Label68", Bevel3, "Bevel3", lblExpert, lblExpertDate, lblExpertScore,
+         "lblExpert"},
     };
     QFont bold = platform::FormFont(true);
     for (const auto& page : pages) {
-        page.sheet = RzPageControl1->AddPage(QLatin1String(page.caption));
+        page.sheet = RzPageControl1->AddPage(tr(page.caption));
         page.sheet->setObjectName(QLatin1String(page.sheetName));
 
-        page.box = new QGroupBox(QLatin1String(page.boxCaption), page.sheet);
+        page.box = new QGroupBox(tr(page.boxCaption), page.sheet);
         page.box->setObjectName(QLatin1String(page.boxName));
         page.box->setGeometry(6, 9, 401, 217);
 
@@ -148,19 +151,31 @@ TfrmScoreBoard::TfrmScoreBoard(TfrmMain* owner)
             QRect place;
             Qt::Alignment alignment;
         } headings[] = {
-            {page.nameHeading, page.nameHeadingName, "Name", {16, 24, 33, 13}, Qt::AlignLeft},
-            {page.dateHeading, page.dateHeadingName, "Date", {216, 24, 28, 13}, Qt::AlignLeft},
+            {page.nameHeading,
+             page.nameHeadingName,
+             QT_TR_NOOP("Name"),
+             {16, 24, 33, 13},
+             Qt::AlignLeft},
+            {page.dateHeading,
+             page.dateHeadingName,
+             QT_TR_NOOP("Date"),
+             {216, 24, 28, 13},
+             Qt::AlignLeft},
             {page.scoreHeading,
              page.scoreHeadingName,
-             "Score",
+             QT_TR_NOOP("Score"),
              {292, 24, 34, 13},
              Qt::AlignHCenter},
         };
         for (const auto& heading : headings) {
             heading.label =
                 AddLabel(page.box, QLatin1String(heading.name), heading.place, heading.alignment);
-            heading.label->setText(QLatin1String(heading.text));
+            heading.label->setText(tr(heading.text));
             heading.label->setFont(bold);
+            // A longer heading in another language grows from the side it is aligned to.
+            platform::PlaceAligned(*heading.label, heading.place,
+                                   platform::FittedSize(*heading.label, heading.place.size(),
+                                                        "TfrmScoreBoard", heading.text));
         }
 
         page.bevel = new TBevel(page.box);
@@ -201,9 +216,12 @@ TfrmScoreBoard::TfrmScoreBoard(TfrmMain* owner)
         }
     }
 
-    OKBtn = new TRzButton(QStringLiteral("OK"), this);
+    OKBtn = new TRzButton(tr("OK"), this);
     OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setGeometry(175, 264, 75, 25);
+    const QRect okPlace(175, 264, 75, 25);
+    platform::PlaceAligned(*OKBtn, okPlace,
+                           platform::FittedSize(*OKBtn, okPlace.size(), "TfrmScoreBoard", "OK"),
+                           Qt::AlignHCenter);
     OKBtn->SetDefault(true);
     OKBtn->SetModalResult(mrOk);
     OKBtn->SetShowFocusRect(true);

@@ -37,34 +37,41 @@
 namespace {
 const QString kDesignCaption = QStringLiteral("Tumbix! ");
 
-// Paragraphs are separated by line feed + carriage return pairs.
-const QString kInstructions = QStringLiteral(
-    "The rules for this game are very simple. You move the balls, one at a time, trying to create "
-    "horizontal, vertical or diagonal lines of five or more balls of the same color. If you "
-    "succeed, this line disappears and you get some points, if not, there will be three more balls "
-    "thrown on the board. Longer lines will give you (some) bonus points. The longer the line, the "
-    "more points. The colors and position of the new balls thrown on the board are random. When "
-    "you finish more than one line in a row, you get bonus points for each additional line. "
-    "\n\r"
-    "The game ends when the board is filled up. "
-    "\n\r\n\r"
-    "There is a chance that a \"magic\" ball is dropped on the board; a greyish one with a "
-    "question "
-    "mark. This ball can represent any color, and can help you out when you are in trouble."
-    "\n\r\n\r"
-    "You can move a ball by selecting the ball via a mouse click and then clicking on its "
-    "destination on the board. A ball can be moved only if there is a path to the destination "
-    "cell not blocked by the other balls. The more balls you remove at once the more bonus points "
-    "you get. "
-    "\n\r\n\r"
-    "The three balls below the board show you the colors of the next balls to be thrown on the "
-    "board."
-    "\n\r\n\r"
-    "There are three levels of play: the larger the board, the longer line you need to create. The "
-    "beginner level requires lines of five balls, the intermediate level requires lines of six "
-    "balls, and the expert level requires lines of eight balls!"
-    "\n\r\n\r"
-    "Good Luck!   ---   Quillo");
+// The paragraphs of the instructions, each a text of its own for the translators. The first is
+// followed by one line break, each of the others by two; a line break is a line feed followed by a
+// carriage return.
+constexpr std::array<const char*, 7> kInstructions = {
+    //: The instructions, one paragraph at a time.
+    QT_TRANSLATE_NOOP(
+        "TfrmMain",
+        "The rules for this game are very simple. You move the balls, one at a time, trying to "
+        "create horizontal, vertical or diagonal lines of five or more balls of the same color. If "
+        "you succeed, this line disappears and you get some points, if not, there will be three "
+        "more balls thrown on the board. Longer lines will give you (some) bonus points. The "
+        "longer the line, the more points. The colors and position of the new balls thrown on the "
+        "board are random. When you finish more than one line in a row, you get bonus points for "
+        "each additional line. "),
+    QT_TRANSLATE_NOOP("TfrmMain", "The game ends when the board is filled up. "),
+    QT_TRANSLATE_NOOP("TfrmMain",
+                      "There is a chance that a \"magic\" ball is dropped on the board; a greyish "
+                      "one with a question mark. This ball can represent any color, and can help "
+                      "you out when you are in trouble."),
+    QT_TRANSLATE_NOOP(
+        "TfrmMain",
+        "You can move a ball by selecting the ball via a mouse click and then clicking on its "
+        "destination on the board. A ball can be moved only if there is a path to the destination "
+        "cell not blocked by the other balls. The more balls you remove at once the more bonus "
+        "points you get. "),
+    QT_TRANSLATE_NOOP("TfrmMain",
+                      "The three balls below the board show you the colors of the next balls to be "
+                      "thrown on the board."),
+    QT_TRANSLATE_NOOP(
+        "TfrmMain",
+        "There are three levels of play: the larger the board, the longer line you need to "
+        "create. The beginner level requires lines of five balls, the intermediate level requires "
+        "lines of six balls, and the expert level requires lines of eight balls!"),
+    QT_TRANSLATE_NOOP("TfrmMain", "Good Luck!   ---   Quillo"),
+};
 
 // The client area at design time, for the 9 x 9 board.
 constexpr int kDesignClientWidth = 261;
@@ -127,7 +134,7 @@ TfrmMain::TfrmMain(QWidget* parent)
     pbTopBalls = new TPaintBox(RzPanel1);
     pbTopBalls->setObjectName(QStringLiteral("pbTopBalls"));
     pbTopBalls->setGeometry(6, 5, 72, 26);
-    pbTopBalls->setAccessibleName(QStringLiteral("Next balls: none"));
+    pbTopBalls->setAccessibleName(tr("Next balls: none"));
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -157,21 +164,21 @@ QAction* TfrmMain::AddMenuItem(const char* name, const QString& caption, int gly
 }
 
 void TfrmMain::CreateMenu() {
-    mnuGame = menuBar()->addMenu(QStringLiteral("&Game"));
+    mnuGame = menuBar()->addMenu(tr("&Game"));
     mnuGame->setObjectName(QStringLiteral("mnuGame"));
-    mnuGameNew = AddMenuItem("mnuGameNew", QStringLiteral("&New"), 0);
+    mnuGameNew = AddMenuItem("mnuGameNew", tr("&New"), 0);
     mnuGameNew->setShortcut(Qt::Key_F2);
     connect(mnuGameNew, &QAction::triggered, this,
             platform::Guarded([this] { mnuGameNewClick(mnuGameNew); }));
-    mnuGameRules = AddMenuItem("mnuGameRules", QStringLiteral("&Instructions..."), 6);
+    mnuGameRules = AddMenuItem("mnuGameRules", tr("&Instructions..."), 6);
     connect(mnuGameRules, &QAction::triggered, this,
             platform::Guarded([this] { mnuGameRulesClick(mnuGameRules); }));
-    mnuGameAbout = AddMenuItem("mnuGameAbout", QStringLiteral("&About..."), 2);
+    mnuGameAbout = AddMenuItem("mnuGameAbout", tr("&About..."), 2);
     connect(mnuGameAbout, &QAction::triggered, this,
             platform::Guarded([this] { mnuGameAboutClick(mnuGameAbout); }));
-    Hig1 = AddMenuItem("Hig1", QStringLiteral("&High Scores..."), 4);
+    Hig1 = AddMenuItem("Hig1", tr("&High Scores..."), 4);
     connect(Hig1, &QAction::triggered, this, platform::Guarded([this] { Hig1Click(Hig1); }));
-    Options1 = AddMenuItem("Options1", QStringLiteral("&Options"), 8);
+    Options1 = AddMenuItem("Options1", tr("&Options"), 8);
     connect(Options1, &QAction::triggered, this,
             platform::Guarded([this] { Options1Click(Options1); }));
     N2 = mnuGame->addSeparator();
@@ -184,13 +191,13 @@ void TfrmMain::CreateMenu() {
         const char* name;
         const char* caption;
     } levelItems[] = {
-        {mnuGameBeginner, "mnuGameBeginner", "&Beginner (9x9)"},
-        {mnuGameIntermediate, "mnuGameIntermediate", "Inter&mediate (11x11)"},
-        {mnuGameExpert, "mnuGameExpert", "&Expert (15x15)"},
+        {mnuGameBeginner, "mnuGameBeginner", QT_TR_NOOP("&Beginner (9x9)")},
+        {mnuGameIntermediate, "mnuGameIntermediate", QT_TR_NOOP("Inter&mediate (11x11)")},
+        {mnuGameExpert, "mnuGameExpert", QT_TR_NOOP("&Expert (15x15)")},
     };
     int tag = 1;
     for (const auto& level : levelItems) {
-        level.item = AddMenuItem(level.name, QLatin1String(level.caption), -1);
+        level.item = AddMenuItem(level.name, tr(level.caption), -1);
         level.item->setCheckable(true);
         level.item->setData(tag++);  // the level number
         levels->addAction(level.item);
@@ -202,7 +209,7 @@ void TfrmMain::CreateMenu() {
 
     N1 = mnuGame->addSeparator();
     N1->setObjectName(QStringLiteral("N1"));
-    mnuGameExit = AddMenuItem("mnuGameExit", QStringLiteral("E&xit"), 10);
+    mnuGameExit = AddMenuItem("mnuGameExit", tr("E&xit"), 10);
     mnuGameExit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));
     connect(mnuGameExit, &QAction::triggered, this,
             platform::Guarded([this] { mnuGameExitClick(mnuGameExit); }));
@@ -307,11 +314,16 @@ void TfrmMain::ChangeLevel(int level) {
     FLevel = level;
     FBoard.FLevelName = QLatin1String(LevelNames[FLevel - 1]);
     SetBoardSize(FLevel == 1 ? 9 : FLevel == 2 ? 11 : 15);
-    setWindowTitle(kDesignCaption + kVersion + QStringLiteral(" - ") + FBoard.FLevelName);
+    setWindowTitle(kDesignCaption + kVersion + QStringLiteral(" - ") + tr(LevelNames[FLevel - 1]));
 }
 
 void TfrmMain::mnuGameRulesClick(QObject*) {
-    platform::MessageDlg(kInstructions, platform::TMsgDlgType::mtInformation, platform::mbOK);
+    const QString paragraphBreak = QStringLiteral("\n\r\n\r");
+    QString text = tr(kInstructions[0]) + QStringLiteral("\n\r") + tr(kInstructions[1]);
+    for (size_t i = 2; i < kInstructions.size(); ++i) {
+        text += paragraphBreak + tr(kInstructions[i]);
+    }
+    platform::MessageDlg(text, platform::TMsgDlgType::mtInformation, platform::mbOK);
 }
 
 void TfrmMain::mnuGameAboutClick(QObject*) {

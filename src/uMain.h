@@ -45,8 +45,13 @@ struct TBoard {
 inline const TBestplayer kDefaultPlayer{QStringLiteral("Quillo!"), QStringLiteral("24-Apr-2003"),
                                         100};
 
-// The names of the levels 1 to 3 (index FLevel - 1).
-inline constexpr std::array<const char*, 3> LevelNames = {"Beginner", "Intermediate", "Expert"};
+// The names of the levels 1 to 3 (index FLevel - 1), as the game state holds them; the player reads
+// them in the language of the main window's catalogue (TfrmMain::tr).
+inline constexpr std::array<const char*, 3> LevelNames = {
+    //: A level, in the main window's caption ("Tumbix! v1.25 - Intermediate") and in the
+    //: sentence of a new high score.
+    QT_TRANSLATE_NOOP("TfrmMain", "Beginner"), QT_TRANSLATE_NOOP("TfrmMain", "Intermediate"),
+    QT_TRANSLATE_NOOP("TfrmMain", "Expert")};
 
 // Cell values.
 inline constexpr qint8 kEmpty = -1;

@@ -22,8 +22,10 @@ QString PlayerSection(int n) {
     return QStringLiteral("Player%1").arg(n);
 }
 
-const QString kGameOverVerse =
-    QStringLiteral("Stay the patient course\n\rOf little worth is your ire\n\rThe game is over.");
+//: A short poem of three rows (of 5, 7 and 5 syllables), separated by a line feed and a carriage
+//: return.
+const char* const kGameOverVerse = QT_TRANSLATE_NOOP(
+    "TfrmMain", "Stay the patient course\n\rOf little worth is your ire\n\rThe game is over.");
 
 // The store's values for the loads. A value that cannot be read is reported in the error box and
 // reads as its default, and the reads go on: one damaged value costs only itself, and every
@@ -66,7 +68,8 @@ void TfrmMain::CheckHighScore() {
         --i;
     }
     if (i == top) {
-        platform::MessageDlg(kGameOverVerse, platform::TMsgDlgType::mtInformation, platform::mbOK);
+        platform::MessageDlg(tr(kGameOverVerse), platform::TMsgDlgType::mtInformation,
+                             platform::mbOK);
         return;
     }
     const int entry = i + 1;
@@ -74,12 +77,7 @@ void TfrmMain::CheckHighScore() {
 
     // Freed on every way out, an error included.
     const auto dialog = std::make_unique<TfrmHighScore>(this);
-    dialog->ScoreLbl->setText(
-        QStringLiteral(
-            "You scored %1 points! You are in position %2 in the \"%3\" high score table!")
-            .arg(score)
-            .arg(place)
-            .arg(QLatin1String(LevelNames[FLevel - 1])));
+    dialog->ScoreLbl->setText(TfrmHighScore::ScoreText(score, place, tr(LevelNames[FLevel - 1])));
     dialog->exec();
     for (int j = top - 1; j >= entry; --j) {
         FBest[j] = FBest[j - 1];  // entry j + 1 := entry j

@@ -4,7 +4,6 @@
 // not the whole board.
 
 #include <QLabel>
-#include <QStringList>
 
 #include "BoardAccessible.h"
 #include "platform/PaintBox.h"
@@ -194,18 +193,19 @@ void TfrmMain::DrawPreviewBall(qint8 colour, qint8 slot) {
 }
 
 void TfrmMain::DrawPreview() {
-    QStringList names;
     for (qint8 slot = 0; slot < 3; ++slot) {
         DrawPreviewBall(FBoard.FNextBalls[slot], slot);
-        names += BallName(FBoard.FNextBalls[slot]);
     }
-    pbTopBalls->setAccessibleName(QStringLiteral("Next balls: ") +
-                                  names.join(QStringLiteral(", ")));
+    const auto& next = FBoard.FNextBalls;
+    //: Read by screen readers: the colours of the three next balls.
+    pbTopBalls->setAccessibleName(
+        tr("Next balls: %1, %2, %3").arg(BallName(next[0]), BallName(next[1]), BallName(next[2])));
 }
 
 void TfrmMain::ShowScore() {
     RzLabel1->setText(QString::number(FBoard.FScore));
-    RzLabel1->setAccessibleName(QStringLiteral("Score ") + RzLabel1->text());
+    //: Read by screen readers: the score.
+    RzLabel1->setAccessibleName(tr("Score %1").arg(RzLabel1->text()));
 }
 
 void TfrmMain::RefreshStatus() {

@@ -6,7 +6,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "Wavez.h"
 #include "platform/Application.h"
@@ -17,9 +19,30 @@
 #include "platform/RzColors.h"
 #include "platform/RzPanel.h"
 #include "platform/Screen.h"
+#include "platform/Translated.h"
 #include "uMain.h"
 
 namespace {
+// The design, laid out for the English texts: the client area, the panel and the places below the
+// score's sentence.
+constexpr QSize kClientSize(393, 153);
+constexpr QRect kPanelPlace(8, 8, 377, 137);
+constexpr QRect kScorePlace(50, 34, 241, 31);
+constexpr int kRequestTop = 68;
+constexpr QRect kNamePlace(50, 100, 237, 21);
+constexpr QRect kButtonPlace(292, 96, 75, 25);
+// What a text keeps clear of the panel's right edge.
+constexpr int kPanelMargin = 5;
+
+const char* const kTitle =
+    QT_TRANSLATE_NOOP("TfrmHighScore", "Well done! You have achieved a High Score!");
+const char* const kRequest =
+    QT_TRANSLATE_NOOP("TfrmHighScore", "Please, type in your name below to keep it forever!");
+//: %1 is the score, %2 the place won (1 to 10), %3 the level.
+const char* const kScoreSentence = QT_TRANSLATE_NOOP(
+    "TfrmHighScore",
+    "You scored %1 points! You are in position %2 in the \"%3\" high score table!");
+
 QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, int left, int top) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
@@ -32,13 +55,13 @@ QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, int lef
 TfrmHighScore::TfrmHighScore(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("frmHighScore"));
-    setWindowTitle(QStringLiteral("Tumbix - You're a winner!"));
+    setWindowTitle(tr("Tumbix - You're a winner!"));
     setFont(platform::FormFont());
-    setFixedSize(393, 153);
+    setFixedSize(kClientSize);
 
     Panel1 = new TPanel(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(8, 8, 377, 137);
+    Panel1->setGeometry(kPanelPlace);
     Panel1->SetColor(rz::clWhite);
     Panel1->SetBevelInner(TPanel::TBevelCut::Raised);
     Panel1->SetBevelOuter(TPanel::TBevelCut::Lowered);
@@ -49,30 +72,27 @@ TfrmHighScore::TfrmHighScore(QWidget* owner)
     Image1->move(9, 9);
     picture->SetPicture(QPixmap(QStringLiteral(":/assets/Image1.png")));
 
-    Label1 = AddLabel(Panel1, "Label1",
-                      QStringLiteral("Well done! You have achieved a High Score!"), 50, 9);
+    Label1 = AddLabel(Panel1, "Label1", tr(kTitle), 50, 9);
     Label1->setFont(platform::NamedFont(QStringLiteral("Arial"), 13, true));
     platform::SetTextColor(*Label1, rz::clBlue);
     Label1->adjustSize();
 
     ScoreLbl = new QLabel(Panel1);
     ScoreLbl->setObjectName(QStringLiteral("ScoreLbl"));
-    ScoreLbl->setGeometry(50, 34, 241, 31);
+    ScoreLbl->setGeometry(kScorePlace);
     ScoreLbl->setWordWrap(true);
     ScoreLbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    Label5 =
-        AddLabel(Panel1, "Label5",
-                 QStringLiteral("Please, type in your name below to keep it forever!"), 50, 68);
+    Label5 = AddLabel(Panel1, "Label5", tr(kRequest), 50, kRequestTop);
 
     PlayerName = new QLineEdit(Panel1);
     PlayerName->setObjectName(QStringLiteral("PlayerName"));
-    PlayerName->setGeometry(50, 100, 237, 21);
+    PlayerName->setGeometry(kNamePlace);
     PlayerName->setMaxLength(std::numeric_limits<int>::max());
 
-    RzButton1 = new TRzButton(QStringLiteral("OK"), Panel1);
+    RzButton1 = new TRzButton(tr("OK"), Panel1);
     RzButton1->setObjectName(QStringLiteral("RzButton1"));
-    RzButton1->setGeometry(292, 96, 75, 25);
+    RzButton1->setGeometry(kButtonPlace);
     RzButton1->SetDefault(true);
     RzButton1->SetModalResult(mrOk);
     RzButton1->SetShowFocusRect(false);
@@ -87,8 +107,42 @@ TfrmHighScore::TfrmHighScore(QWidget* owner)
     platform::ReadFormResource(*this);
 }
 
+QString TfrmHighScore::ScoreText(qint32 score, int place, const QString& level) {
+    return tr(kScoreSentence).arg(score).arg(place).arg(level);
+}
+
+// A translation that needs more room than the English texts widens the dialog (a longer title,
+// request or button) or heightens it (a sentence of the score on more rows); English keeps the
+// design.
+void TfrmHighScore::FitTexts() {
+    int wider = 0;
+    for (const auto& [label, source] : {std::pair{Label1, kTitle}, std::pair{Label5, kRequest}}) {
+        if (platform::IsTranslated("TfrmHighScore", source)) {
+            wider =
+                std::max(wider, label->x() + label->width() + kPanelMargin - kPanelPlace.width());
+        }
+    }
+    const QSize button =
+        platform::FittedSize(*RzButton1, kButtonPlace.size(), "TfrmHighScore", "OK");
+    const int buttonWider = button.width() - kButtonPlace.width();
+    const int scoreWidth = kScorePlace.width() + wider + buttonWider;
+    const int taller =
+        platform::IsTranslated("TfrmHighScore", kScoreSentence)
+            ? std::max(0, ScoreLbl->heightForWidth(scoreWidth) - kScorePlace.height())
+            : 0;
+    const QSize grown(wider + buttonWider, taller);
+
+    setFixedSize(kClientSize + grown);
+    Panel1->resize(kPanelPlace.size() + grown);
+    ScoreLbl->resize(scoreWidth, kScorePlace.height() + taller);
+    Label5->move(Label5->x(), kRequestTop + taller);
+    PlayerName->setGeometry(kNamePlace.translated(0, taller).adjusted(0, 0, wider, 0));
+    RzButton1->setGeometry(QRect(kButtonPlace.topLeft() + QPoint(wider, taller), button));
+}
+
 void TfrmHighScore::showEvent(QShowEvent* event) {
     FActivated = false;
+    FitTexts();
     PlayerName->setFocus();
     QDialog::showEvent(event);
     // Centred on the screen, not on the main window.

@@ -24,6 +24,10 @@ public:
     TRzButton* RzButton1;
     TWaveFile* wveNewHighScore;
 
+    // The sentence that ScoreLbl shows: the final score, the place won (1 to 10) and the name of
+    // the level.
+    static QString ScoreText(qint32 score, int place, const QString& level);
+
     void FormActivate(QObject* Sender);
     void Button1Click(QObject* Sender);
 
@@ -33,5 +37,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void FitTexts();
+
     bool FActivated = false;  // the dialog's first activation since it was shown
 };

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QResizeEvent>
 #include <QScreen>
+#include <algorithm>
 
 #include "platform/Application.h"
 #include "platform/Fonts.h"
@@ -15,12 +16,18 @@
 #include "platform/RzSpinner.h"
 #include "platform/RzTrackBar.h"
 #include "platform/Screen.h"
+#include "platform/Translated.h"
 #include "uMain.h"
 
 namespace {
-const QString kNewGameQuestion = QStringLiteral(
+const char* const kNewGameQuestion = QT_TRANSLATE_NOOP(
+    "TfrmOptions",
     "You've changed the options in the middle of a game.\n\rDo you want to start a new game and "
     "lose your current score?");
+const char* const kEnableSound = QT_TRANSLATE_NOOP("TfrmOptions", "Enable Sound");
+const char* const kBallSymbols = QT_TRANSLATE_NOOP("TfrmOptions", "Symbols on balls");
+const char* const kOK = QT_TRANSLATE_NOOP("TfrmOptions", "OK");
+const char* const kCancel = QT_TRANSLATE_NOOP("TfrmOptions", "Cancel");
 
 // The track bar's positions, from the bottom.
 constexpr int kNever = 0;
@@ -33,7 +40,15 @@ constexpr int kFrequentThreshold = 94;
 // distances to the right and bottom edges.
 constexpr int kDesignWidth = 222;
 constexpr int kDesignHeight = 176;
-constexpr int kButtonLeft = 145;
+constexpr QSize kButtonSize(75, 25);
+constexpr int kButtonRight = 2;  // the buttons' distance to the right edge
+constexpr int kButtonGap = 8;    // between the magic ball's box and the buttons
+constexpr int kBoxRight = 5;     // the general box's distance to the right edge
+constexpr int kBoxMargin = 8;    // between a box's controls and its right edge
+constexpr QSize kSoundSize(109, 17);
+constexpr QPoint kSymbolsAt(12, 154);
+constexpr QSize kSymbolsSize(129, 17);
+constexpr int kSymbolsGap = 4;  // between the symbols' check box and the buttons
 constexpr int kOkTop = 118;
 constexpr int kCancelTop = 146;
 
@@ -74,7 +89,8 @@ TRzButton* AddButton(QWidget* parent, const char* name, const QString& caption, 
                      int modalResult) {
     auto* button = new TRzButton(caption, parent);
     button->setObjectName(QLatin1String(name));
-    button->setGeometry(kButtonLeft, top, 75, 25);
+    button->setGeometry(kDesignWidth - kButtonRight - kButtonSize.width(), top, kButtonSize.width(),
+                        kButtonSize.height());
     button->SetModalResult(modalResult);
     button->SetShowFocusRect(false);
     return button;
@@ -86,14 +102,13 @@ TfrmOptions::TfrmOptions(TfrmMain* owner)
                          Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                          Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("frmOptions"));
-    setWindowTitle(QStringLiteral("Options"));
+    setWindowTitle(tr("Options"));
     setFont(platform::FormFont());
-    resize(kDesignWidth, kDesignHeight);
 
-    RzGroupBox2 = AddGroupBox(this, "RzGroupBox2", QStringLiteral("General"), {4, 4, 213, 69});
+    RzGroupBox2 = AddGroupBox(this, "RzGroupBox2", tr("General"), {4, 4, 213, 69});
 
-    chkEnableSound = AddCheckBox(RzGroupBox2, "chkEnableSound", QStringLiteral("Enable Sound"),
-                                 {8, 16, 109, 17});
+    chkEnableSound =
+        AddCheckBox(RzGroupBox2, "chkEnableSound", tr(kEnableSound), QRect({8, 16}, kSoundSize));
     chkEnableSound->setChecked(true);
 
     RzSpinner1 = new TRzSpinner(RzGroupBox2);
@@ -105,9 +120,9 @@ TfrmOptions::TfrmOptions(TfrmMain* owner)
     RzSpinner1->move(8, 40);
     RzSpinner1->resize(65, RzSpinner1->sizeHint().height());
 
-    RzLabel4 = AddLabel(RzGroupBox2, "RzLabel4", QStringLiteral("Number of colours"), {84, 42});
+    RzLabel4 = AddLabel(RzGroupBox2, "RzLabel4", tr("Number of colours"), {84, 42});
 
-    RzGroupBox1 = AddGroupBox(this, "RzGroupBox1", QStringLiteral("Magic Ball"), {4, 76, 133, 73});
+    RzGroupBox1 = AddGroupBox(this, "RzGroupBox1", tr("Magic Ball"), {4, 76, 133, 73});
 
     RzTrackBar1 = new TRzTrackBar(RzGroupBox1);
     RzTrackBar1->setObjectName(QStringLiteral("RzTrackBar1"));
@@ -116,17 +131,17 @@ TfrmOptions::TfrmOptions(TfrmMain* owner)
     RzTrackBar1->SetMax(kFrequent);
     RzTrackBar1->SetPosition(kNever);
 
-    RzLabel3 = AddLabel(RzGroupBox1, "RzLabel3", QStringLiteral("Frequent"), {64, 20});
-    RzLabel2 = AddLabel(RzGroupBox1, "RzLabel2", QStringLiteral("Rare"), {64, 36});
-    RzLabel1 = AddLabel(RzGroupBox1, "RzLabel1", QStringLiteral("Never"), {64, 52});
+    RzLabel3 = AddLabel(RzGroupBox1, "RzLabel3", tr("Frequent"), {64, 20});
+    RzLabel2 = AddLabel(RzGroupBox1, "RzLabel2", tr("Rare"), {64, 36});
+    RzLabel1 = AddLabel(RzGroupBox1, "RzLabel1", tr("Never"), {64, 52});
 
     chkBallSymbols =
-        AddCheckBox(this, "chkBallSymbols", tr("Symbols on balls"), {12, 154, 129, 17});
+        AddCheckBox(this, "chkBallSymbols", tr(kBallSymbols), QRect(kSymbolsAt, kSymbolsSize));
 
-    btnOK = AddButton(this, "btnOK", QStringLiteral("OK"), kOkTop, mrOk);
+    btnOK = AddButton(this, "btnOK", tr(kOK), kOkTop, mrOk);
     btnOK->SetDefault(true);
     connect(btnOK, &TRzButton::Click, this, platform::Guarded([this] { btnOKClick(btnOK); }));
-    btnCancel = AddButton(this, "btnCancel", QStringLiteral("Cancel"), kCancelTop, mrCancel);
+    btnCancel = AddButton(this, "btnCancel", tr(kCancel), kCancelTop, mrCancel);
     btnCancel->SetCancel(true);
 
     // Bound after the design values are set, as a form's handlers are after it is read.
@@ -134,6 +149,44 @@ TfrmOptions::TfrmOptions(TfrmMain* owner)
             platform::Guarded([this] { RzTrackBar1Change(RzTrackBar1); }));
     connect(RzSpinner1, &TRzSpinner::Changed, this,
             platform::Guarded([this] { RzTrackBar1Change(RzSpinner1); }));
+
+    FitTexts();
+}
+
+// A translation that needs more room than the English texts widens the check box, the buttons and
+// the boxes that hold them, and the dialog with them; English keeps the design.
+void TfrmOptions::FitTexts() {
+    chkEnableSound->resize(
+        platform::FittedSize(*chkEnableSound, kSoundSize, "TfrmOptions", kEnableSound));
+    chkBallSymbols->resize(
+        platform::FittedSize(*chkBallSymbols, kSymbolsSize, "TfrmOptions", kBallSymbols));
+    for (TRzGroupBox* box : {RzGroupBox2, RzGroupBox1}) {
+        int width = std::max(box->width(), box->CaptionWidth());
+        for (const QWidget* control : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            width = std::max(width, control->geometry().right() + 1 + kBoxMargin);
+        }
+        box->resize(width, box->height());
+    }
+    const QSize button =
+        platform::FittedSize(*btnOK, kButtonSize, "TfrmOptions", kOK)
+            .expandedTo(platform::FittedSize(*btnCancel, kButtonSize, "TfrmOptions", kCancel));
+    btnOK->resize(button);
+    btnCancel->resize(button);
+    resize(
+        std::max(
+            {kDesignWidth, RzGroupBox2->geometry().right() + 1 + kBoxRight,
+             RzGroupBox1->geometry().right() + 1 + kButtonGap + button.width() + kButtonRight,
+             chkBallSymbols->geometry().right() + 1 + kSymbolsGap + button.width() + kButtonRight}),
+        kDesignHeight);
+    PlaceButtons(size());
+}
+
+// The buttons keep their distances to the right and bottom edges; the group boxes stay put.
+void TfrmOptions::PlaceButtons(const QSize& size) {
+    btnOK->move(size.width() - kButtonRight - btnOK->width(),
+                size.height() - (kDesignHeight - kOkTop));
+    btnCancel->move(size.width() - kButtonRight - btnCancel->width(),
+                    size.height() - (kDesignHeight - kCancelTop));
 }
 
 TfrmMain* TfrmOptions::Owner() const {
@@ -149,14 +202,9 @@ void TfrmOptions::showEvent(QShowEvent* event) {
     FormShow(this);
 }
 
-// The buttons keep their distances to the right and bottom edges; the group boxes stay put.
 void TfrmOptions::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
-    const QSize size = event->size();
-    btnOK->move(size.width() - (kDesignWidth - kButtonLeft),
-                size.height() - (kDesignHeight - kOkTop));
-    btnCancel->move(size.width() - (kDesignWidth - kButtonLeft),
-                    size.height() - (kDesignHeight - kCancelTop));
+    PlaceButtons(event->size());
 }
 
 void TfrmOptions::FormShow(QObject*) {
@@ -202,7 +250,7 @@ void TfrmOptions::btnOKClick(QObject*) {
         main->RedrawBalls();
     }
     if (FChanged && main->FBoard.FFreeCells != main->FCellCount &&
-        platform::MessageDlg(kNewGameQuestion, platform::TMsgDlgType::mtWarning,
+        platform::MessageDlg(tr(kNewGameQuestion), platform::TMsgDlgType::mtWarning,
                              platform::mbYes | platform::mbNo) == platform::mrYes) {
         main->NewGame();
     }

@@ -48,6 +48,8 @@ protected:
 
 private:
     TfrmMain* Owner() const;
+    void FitTexts();
+    void PlaceButtons(const QSize& size);
 
     bool FLoading = false;
     bool FChanged = false;

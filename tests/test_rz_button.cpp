@@ -43,6 +43,18 @@ TEST(RzButton, Is75By25WithTheSharedColoursAndNoFocusRectangle) {
     EXPECT_EQ(face.pixelColor(1, 12), QColor(244, 244, 240));
 }
 
+TEST(RzButton, ALongerCaptionAsksForAWiderButtonClearOfTheFocusRectangle) {
+    const TRzButton ok("OK");
+    EXPECT_EQ(ok.sizeHint(), QSize(75, 25));
+    const TRzButton longer("Neues Spiel beginnen");
+    const int caption = longer.fontMetrics().horizontalAdvance("Neues Spiel beginnen");
+    ASSERT_GT(caption, 75);
+    // The focus rectangle stands 4 pixels inside the edges; the caption keeps 2 more.
+    EXPECT_EQ(longer.sizeHint(), QSize(caption + 12, 25));
+    // An accelerator's ampersand takes no room.
+    EXPECT_EQ(TRzButton("&Neues Spiel beginnen").sizeHint(), longer.sizeHint());
+}
+
 TEST(RzButton, FocusShowsOnlyTheHighlightUnlessTheFocusRectangleIsOn) {
     QWidget dialog;
     auto* other = new QLineEdit(&dialog);

@@ -61,3 +61,25 @@ TEST(RzGroupBox, DrawsItsCaptionInItsOwnColourAndWeightAndLeavesTheChildrenPlain
     EXPECT_LT(ExtentOf(bold).bottom, check->y());
     EXPECT_GT(ExtentOf(bold).Width(), ExtentOf(regular).Width());
 }
+
+TEST(RzGroupBox, CaptionWidthHoldsTheWholeCaptionInItsWeight) {
+    Backdrop form;
+    form.resize(420, 60);
+    TRzGroupBox box("Die zehn besten Tumbixer", &form);
+    box.setGeometry(4, 4, 400, 50);
+    QFont large = box.font();
+    large.setPixelSize(16);
+    box.setFont(large);
+    box.SetCaptionColor(rz::clMaroon);
+    form.show();
+
+    const int regular = box.CaptionWidth();
+    const Extent drawn = ExtentOf(PixelsNear(Grab(box), rz::clMaroon));
+    ASSERT_GT(drawn.Width(), 100);
+    // As much room after the caption as before it.
+    EXPECT_GE(regular, drawn.right + 1 + drawn.left);
+    EXPECT_LE(regular, drawn.right + 1 + drawn.left + 8);
+    box.SetCaptionBold(true);
+    EXPECT_GT(box.CaptionWidth(), regular);
+    EXPECT_GT(box.CaptionWidth(), ExtentOf(PixelsNear(Grab(box), rz::clMaroon)).right);
+}

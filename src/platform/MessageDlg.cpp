@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <memory>
 #include <utility>
 
 namespace platform {
@@ -28,42 +29,52 @@ QMessageBox::Icon IconOf(TMsgDlgType type) {
 QString MessageCaption(TMsgDlgType type) {
     switch (type) {
         case TMsgDlgType::mtWarning:
-            return QStringLiteral("Warning");
+            return QCoreApplication::translate("MessageDlg", "Warning");
         case TMsgDlgType::mtError:
-            return QStringLiteral("Error");
+            return QCoreApplication::translate("MessageDlg", "Error");
         case TMsgDlgType::mtInformation:
             break;
     }
-    return QStringLiteral("Information");
+    return QCoreApplication::translate("MessageDlg", "Information");
 }
 
 int ShowBox(const MessageRequest& request) {
+    const std::unique_ptr<QMessageBox> box = MessageBox(request, QApplication::activeWindow());
+    box->exec();
+    QAbstractButton* const clicked = box->clickedButton();
+    switch (clicked ? box->buttonRole(clicked) : QMessageBox::InvalidRole) {
+        case QMessageBox::YesRole:
+            return mrYes;
+        case QMessageBox::AcceptRole:
+            return mrOk;
+        default:
+            return request.buttons & mbNo ? mrNo : mrOk;
+    }
+}
+}  // namespace
+
+std::unique_ptr<QMessageBox> MessageBox(const MessageRequest& request, QWidget* parent) {
     // A line feed and carriage return pair is one row break; the box would show two.
     QString shown = request.text;
     shown.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
-    QMessageBox box(IconOf(request.type), request.caption, shown, QMessageBox::NoButton,
-                    QApplication::activeWindow());
-    box.setTextFormat(Qt::PlainText);
-    QPushButton* yes = request.buttons & mbYes
-                           ? box.addButton(QObject::tr("&Yes"), QMessageBox::YesRole)
-                           : nullptr;
-    QPushButton* no =
-        request.buttons & mbNo ? box.addButton(QObject::tr("&No"), QMessageBox::NoRole) : nullptr;
-    QPushButton* ok = request.buttons & mbOK
-                          ? box.addButton(QObject::tr("OK"), QMessageBox::AcceptRole)
-                          : nullptr;
-    box.setEscapeButton(no ? no : ok);
-    box.exec();
-    const auto* clicked = box.clickedButton();
-    if (yes && clicked == yes) {
-        return mrYes;
+    auto box = std::make_unique<QMessageBox>(IconOf(request.type), request.caption, shown,
+                                             QMessageBox::NoButton, parent);
+    box->setTextFormat(Qt::PlainText);
+    const auto add = [&box](const char* caption, QMessageBox::ButtonRole role) {
+        return box->addButton(QCoreApplication::translate("MessageDlg", caption), role);
+    };
+    if (request.buttons & mbYes) {
+        add(QT_TRANSLATE_NOOP("MessageDlg", "&Yes"), QMessageBox::YesRole);
     }
-    if (ok && clicked == ok) {
-        return mrOk;
-    }
-    return no ? mrNo : mrOk;
+    QPushButton* const no = request.buttons & mbNo
+                                ? add(QT_TRANSLATE_NOOP("MessageDlg", "&No"), QMessageBox::NoRole)
+                                : nullptr;
+    QPushButton* const ok =
+        request.buttons & mbOK ? add(QT_TRANSLATE_NOOP("MessageDlg", "OK"), QMessageBox::AcceptRole)
+                               : nullptr;
+    box->setEscapeButton(no ? no : ok);
+    return box;
 }
-}  // namespace
 
 int MessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons) {
     const MessageRequest request{text, MessageCaption(type), type, buttons};

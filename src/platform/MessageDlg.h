@@ -3,6 +3,10 @@
 #include <QFlags>
 #include <QString>
 #include <functional>
+#include <memory>
+
+class QMessageBox;
+class QWidget;
 
 namespace platform {
 
@@ -17,15 +21,18 @@ enum TModalResult { mrNone = 0, mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 7 };
 
 struct MessageRequest {
     QString text;     // exactly as given: rows may be separated by LF CR
-    QString caption;  // "Warning", "Error" or "Information"
+    QString caption;  // "Warning", "Error" or "Information", in the player's language
     TMsgDlgType type;
     TMsgDlgButtons buttons;
 };
 
 // The standard message box: the caption and icon of its type, the given buttons ("&Yes", "&No",
-// "OK"), modal. Returns the button chosen; closing the box without one gives mrNo when there is a
-// No button, mrOk when OK is the only one.
+// "OK"), modal; the caption and the buttons in the player's language. Returns the button chosen;
+// closing the box without one gives mrNo when there is a No button, mrOk when OK is the only one.
 int MessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons);
+
+// The box that MessageDlg shows for the request, not shown yet.
+std::unique_ptr<QMessageBox> MessageBox(const MessageRequest& request, QWidget* parent = nullptr);
 
 // Test seam: sees every request instead of the box and gives its answer. Empty restores the box.
 using MessageHook = std::function<int(const MessageRequest& request)>;

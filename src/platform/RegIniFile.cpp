@@ -1,5 +1,6 @@
 #include "platform/RegIniFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -239,7 +240,9 @@ std::optional<QString> TRegIniFile::StoredText(const QString& section, const QSt
         return std::nullopt;
     }
     if (value->Kind != platform::TIniKind::Text) {
-        throw ERegistryException(QStringLiteral("Invalid data type for '") + name + u'\'');
+        throw ERegistryException(
+            //: %1 is the name of a value in the settings file, which is not translated.
+            QCoreApplication::translate("TRegIniFile", "Invalid data type for '%1'").arg(name));
     }
     return Decoded(value->Text);
 }
@@ -270,7 +273,9 @@ void TRegIniFile::Put(const QString& key, const QString& text, const QString& er
 }
 
 void TRegIniFile::WriteString(const QString& section, const QString& name, const QString& value) {
-    Put(KeyOf(section, name), value, QStringLiteral("Failed to set data for '") + name + u'\'');
+    Put(KeyOf(section, name), value,
+        //: %1 is the name of a value in the settings file, which is not translated.
+        QCoreApplication::translate("TRegIniFile", "Failed to set data for '%1'").arg(name));
 }
 
 void TRegIniFile::WriteInteger(const QString& section, const QString& name, int value) {
@@ -310,7 +315,10 @@ void TRegIniFile::CreateKey(const QString& name) {
     if (KeyExists(name)) {
         return;
     }
-    Put(KeyOf(name, {}), {}, QStringLiteral("Failed to create key ") + name);
+    const QString error =
+        //: %1 is the name of a section of the settings file, which is not translated.
+        QCoreApplication::translate("TRegIniFile", "Failed to create key %1").arg(name);
+    Put(KeyOf(name, {}), {}, error);
 }
 
 bool TRegIniFile::Save() {

@@ -9,6 +9,7 @@
 
 namespace {
 constexpr QSize kDefaultSize(75, 25);
+constexpr int kFocusInset = 4;  // the focus rectangle within the edges
 
 int DialogCode(int modalResult) {
     switch (modalResult) {
@@ -38,8 +39,11 @@ TRzButton::TRzButton(const QString& caption, QWidget* parent)
     connect(this, &QAbstractButton::clicked, this, &TRzButton::Clicked);
 }
 
+// A caption stays inside the focus rectangle, which stands 4 pixels inside the edges, and keeps
+// 2 pixels more to its sides.
 QSize TRzButton::sizeHint() const {
-    return kDefaultSize;
+    const QSize caption = fontMetrics().size(Qt::TextShowMnemonic, text());
+    return kDefaultSize.expandedTo(caption + QSize(2 * (kFocusInset + 2), 2 * kFocusInset));
 }
 
 void TRzButton::SetColor(const QColor& color) {
@@ -113,6 +117,7 @@ void TRzButton::paintEvent(QPaintEvent*) {
 
     if (FShowFocusRect && hasFocus()) {
         painter.setPen(QPen(palette().color(QPalette::ButtonText), 1, Qt::DotLine));
-        painter.drawRect(outer.adjusted(4, 4, -5, -5));
+        painter.drawRect(
+            outer.adjusted(kFocusInset, kFocusInset, -kFocusInset - 1, -kFocusInset - 1));
     }
 }

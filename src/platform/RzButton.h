@@ -25,6 +25,7 @@ public:
     explicit TRzButton(QWidget* parent = nullptr);
     TRzButton(const QString& caption, QWidget* parent = nullptr);
 
+    // 75 x 25, or larger for a caption that needs more room (in another language).
     QSize sizeHint() const override;
 
     QColor Color() const { return FColor; }

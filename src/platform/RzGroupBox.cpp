@@ -28,6 +28,16 @@ QFont TRzGroupBox::CaptionFont() const {
     return caption;
 }
 
+int TRzGroupBox::CaptionWidth() const {
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    // Wide enough that the style places the caption without cutting it.
+    option.rect.setWidth(QWIDGETSIZE_MAX / 2);
+    const QRect caption =
+        style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this);
+    return caption.right() + 1 + caption.left();
+}
+
 // The caption's size decides where the frame and the contents go.
 void TRzGroupBox::CaptionChanged() {
     QEvent fontChange(QEvent::FontChange);

@@ -20,6 +20,8 @@ public:
     void SetCaptionBold(bool bold);
     // The box's font with the caption's weight.
     QFont CaptionFont() const;
+    // The width that shows the whole caption, with as much room after it as before it.
+    int CaptionWidth() const;
 
 protected:
     void initStyleOption(QStyleOptionGroupBox* option) const override;

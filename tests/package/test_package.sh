@@ -183,10 +183,29 @@ done
 
 step "AppStream metadata"
 metainfo="$unpacked/usr/share/metainfo/$app_id.metainfo.xml"
-appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects the metadata"
+appstreamcli validate --pedantic --no-net "$metainfo" || fail "appstreamcli rejects the metadata"
 # Also across the tree: the desktop entry that the metadata launches is there.
 appstreamcli validate-tree --no-net "$unpacked/usr" || fail "appstreamcli rejects the installed tree"
 grep -qF "<release version=\"$version\"" "$metainfo" || fail "the metadata has no release $version"
+
+step "the desktop entry and the metadata speak every language of packaging/po/"
+grep -qF '<translation type="qt">tumbix</translation>' "$metainfo" ||
+  fail "the metadata does not announce the program's catalogues"
+languages=0
+for po in "$root"/packaging/po/*.po; do
+  [ -e "$po" ] || continue
+  language=$(basename "$po" .po)
+  for key in Name GenericName Comment Keywords; do
+    [ -n "$(entry "$key\\[$language\\]")" ] || fail "the desktop entry has no ${key}[$language]"
+  done
+  for element in summary p li; do
+    grep -q "<$element xml:lang=\"$language\">" "$metainfo" ||
+      fail "the metadata has no <$element> in $language"
+  done
+  languages=$((languages + 1))
+done
+[ "$languages" -gt 0 ] || fail "no language in packaging/po/"
+echo "languages besides English: $languages"
 
 if [ "$build_kind" = shipped ]; then
   step "the program and its module are hardened"

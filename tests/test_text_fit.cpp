@@ -1,0 +1,354 @@
+// Every text fits in every language: the main window and its menus, each dialog and every message
+// box of the program, shown offscreen in the language of each catalogue of translations/, with no
+// text cut off or running into a neighbour, and the accelerators of one menu or one window all
+// different. ctest runs the dialogs and the message boxes again at a desktop scale of 2.
+//
+// The dialogs are laid out for their English texts in the font that stands in for the design's;
+// where that font leaves an English text cut already, a translation that keeps that very text is
+// held to no more. A dialog grows for a language that needs more room, and only for it: a
+// language whose texts are all half as long again shows it, English keeps every designed size.
+
+#include <gmock/gmock.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QTranslator>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Catalogues.h"
+#include "Seams.h"
+#include "SettingsSeam.h"
+#include "TextFit.h"
+#include "Wavez.h"
+#include "platform/MessageDlg.h"
+#include "platform/RzPageControl.h"
+#include "platform/RzPanel.h"
+#include "platform/RzTrackBar.h"
+#include "platform/Translations.h"
+#include "uAbout.h"
+#include "uHighScores.h"
+#include "uMain.h"
+#include "uNewHighScore.h"
+#include "uOptions.h"
+
+using testing::IsEmpty;
+
+namespace {
+
+// What a check of one window finds: its misfits, and the texts that share an accelerator.
+struct Findings {
+    std::vector<std::string> misfits;
+    std::vector<std::string> sharedAccelerators;
+};
+
+void Add(Findings& to, const Findings& more) {
+    to.misfits.insert(to.misfits.end(), more.misfits.begin(), more.misfits.end());
+    to.sharedAccelerators.insert(to.sharedAccelerators.end(), more.sharedAccelerators.begin(),
+                                 more.sharedAccelerators.end());
+}
+
+// Shows the window as the player sees it, checks it and hides it again.
+Findings Check(QWidget& window) {
+    window.show();
+    QCoreApplication::processEvents();
+    Findings found{textfit::Misfits(window),
+                   textfit::SharedAccelerators(textfit::AcceleratedTexts(window))};
+    window.hide();
+    return found;
+}
+
+// The game's main window with its seams, as each check needs it afresh.
+struct Game {
+    TemporarySettings settings;
+    SoundRecorder sounds;
+    MessageRecorder messages;
+    PauseRecorder pauses;
+    TfrmMain frm;
+};
+
+Findings MenusOf(Game& game) {
+    TfrmMain& frm = game.frm;
+    frm.show();
+    QCoreApplication::processEvents();
+    Findings found{textfit::Misfits(frm), {}};
+    const std::vector<std::string> bar = textfit::MenuBarMisfits(*frm.menuBar());
+    found.misfits.insert(found.misfits.end(), bar.begin(), bar.end());
+    frm.mnuGame->popup(frm.mapToGlobal(QPoint(0, 0)));
+    QCoreApplication::processEvents();
+    const std::vector<std::string> items = textfit::MenuMisfits(*frm.mnuGame);
+    found.misfits.insert(found.misfits.end(), items.begin(), items.end());
+    std::vector<QString> captions;
+    for (const QAction* action : frm.mnuGame->actions()) {
+        captions.push_back(action->text());
+    }
+    found.sharedAccelerators = textfit::SharedAccelerators(captions);
+    frm.mnuGame->hide();
+    frm.hide();
+    return found;
+}
+
+// The name-entry dialog with the longest sentences it shows: a five-digit score at the tenth place
+// of each level.
+Findings NameEntryOf(Game& game) {
+    Findings found;
+    TfrmHighScore dialog(&game.frm);
+    for (const char* level : LevelNames) {
+        dialog.ScoreLbl->setText(TfrmHighScore::ScoreText(99999, 10, TfrmMain::tr(level)));
+        Add(found, Check(dialog));
+    }
+    return found;
+}
+
+// Each page of the score board, its tables at their defaults.
+Findings ScoreBoardOf(Game& game) {
+    Findings found;
+    TfrmScoreBoard dialog(&game.frm);
+    dialog.show();
+    for (int page = 0; page < dialog.RzPageControl1->count(); ++page) {
+        dialog.RzPageControl1->setCurrentIndex(page);
+        QCoreApplication::processEvents();
+        Add(found, {textfit::Misfits(dialog), {}});
+    }
+    found.sharedAccelerators = textfit::SharedAccelerators(textfit::AcceleratedTexts(dialog));
+    dialog.hide();
+    return found;
+}
+
+Findings OptionsOf(Game& game) {
+    TfrmOptions dialog(&game.frm);
+    return Check(dialog);
+}
+
+Findings AboutBoxOf(Game&) {
+    TAboutBox box;
+    return Check(box);
+}
+
+// Every message the program shows, each reached the way the player reaches it: the instructions,
+// the verse of a game over, the question after a change of the options, a sound that fails, and
+// the settings store's errors of a damaged and of an unwritable file.
+std::vector<platform::MessageRequest> ProgramMessages(Game& game) {
+    TfrmMain& frm = game.frm;
+    std::vector<platform::MessageRequest>& shown = game.messages.requests;
+    shown.clear();
+    frm.mnuGameRules->trigger();
+    frm.FBoard.FScore = 0;
+    frm.CheckHighScore();
+    {
+        TfrmOptions dialog(&frm);
+        frm.ResetGame();
+        frm.SetCell(40, 3);
+        --frm.FBoard.FFreeCells;
+        dialog.RzTrackBar1Change(dialog.RzTrackBar1);
+        dialog.btnOKClick(dialog.btnOK);
+    }
+    game.sounds.result = false;
+    frm.FSoundOn = true;
+    frm.PlaySound(*frm.wveInvalidMove);
+    {
+        // A value the store cannot read.
+        TemporarySettings damaged;
+        damaged.WriteFile("[RegCleared]\nDefault=\n[Player1]\nPlayerName=@ByteArray(Ann)\n");
+        const TfrmMain reading;
+    }
+    {
+        // A folder where the file should be: nothing can be written, at start nor at the end.
+        TemporarySettings unwritable;
+        EXPECT_TRUE(QDir().mkpath(unwritable.FilePath()));
+        const TfrmMain writing;
+    }
+    return shown;
+}
+
+Findings MessageBoxesOf(Game& game) {
+    Findings found;
+    const std::vector<platform::MessageRequest> messages = ProgramMessages(game);
+    EXPECT_EQ(messages.size(), 7u);
+    for (const platform::MessageRequest& request : messages) {
+        const std::unique_ptr<QMessageBox> box = platform::MessageBox(request);
+        Add(found, Check(*box));
+    }
+    return found;
+}
+
+using Form = std::function<Findings(Game&)>;
+
+// The findings in English, with no catalogue.
+Findings InEnglish(const Form& form) {
+    Game game;
+    return form(game);
+}
+
+// The findings of a language that English does not share: a misfit that English has too, with the
+// same text in the same place, is the design's own.
+Findings Beyond(const Findings& english, const Findings& language) {
+    const std::set<std::string> designs(english.misfits.begin(), english.misfits.end());
+    Findings beyond{{}, language.sharedAccelerators};
+    for (const std::string& misfit : language.misfits) {
+        if (designs.count(misfit) == 0) {
+            beyond.misfits.push_back(misfit);
+        }
+    }
+    return beyond;
+}
+
+class InEveryLanguage : public testing::TestWithParam<std::string> {
+protected:
+    void ExpectFits(const Form& form) {
+        const Findings english = InEnglish(form);
+        EXPECT_THAT(english.sharedAccelerators, IsEmpty());
+        const platform::Translations translations({QString::fromStdString(GetParam())});
+        ASSERT_EQ(QLocale(translations.Language()), QLocale(QString::fromStdString(GetParam())));
+        Game game;
+        const Findings found = Beyond(english, form(game));
+        EXPECT_THAT(found.misfits, IsEmpty());
+        EXPECT_THAT(found.sharedAccelerators, IsEmpty());
+    }
+};
+
+using MenusFit = InEveryLanguage;
+using DialogsFit = InEveryLanguage;
+
+TEST_P(MenusFit, TheMainWindowItsMenuBarAndTheGameMenu) {
+    ExpectFits(MenusOf);
+}
+
+TEST_P(DialogsFit, TheNameEntryDialog) {
+    ExpectFits(NameEntryOf);
+}
+
+TEST_P(DialogsFit, TheScoreBoard) {
+    ExpectFits(ScoreBoardOf);
+}
+
+TEST_P(DialogsFit, TheOptionsDialog) {
+    ExpectFits(OptionsOf);
+}
+
+TEST_P(DialogsFit, TheAboutBox) {
+    ExpectFits(AboutBoxOf);
+}
+
+TEST_P(DialogsFit, EveryMessageBox) {
+    ExpectFits(MessageBoxesOf);
+}
+
+auto LanguageName = [](const auto& info) { return info.param; };
+INSTANTIATE_TEST_SUITE_P(Catalogues, MenusFit, testing::ValuesIn(catalogues::Languages()),
+                         LanguageName);
+INSTANTIATE_TEST_SUITE_P(Catalogues, DialogsFit, testing::ValuesIn(catalogues::Languages()),
+                         LanguageName);
+
+// --- Growing for a longer language ---
+
+// A language whose every text of the program is half as long again as the English one: the text,
+// a blank, and its first half again without an accelerator.
+class LongerTexts : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        static const std::set<std::string> ours = {"TfrmMain",    "TfrmHighScore", "TfrmScoreBoard",
+                                                   "TfrmOptions", "TAboutBox",     "MessageDlg",
+                                                   "TRegIniFile", "TWaveFile"};
+        if (ours.count(context) == 0) {
+            return {};
+        }
+        const QString text = QString::fromUtf8(source);
+        return text + u' ' + text.left(text.size() / 2).remove(u'&');
+    }
+};
+
+class Longer : public testing::Test {
+protected:
+    Longer() { QCoreApplication::installTranslator(&longer); }
+    ~Longer() override { QCoreApplication::removeTranslator(&longer); }
+
+    LongerTexts longer;
+};
+
+TEST_F(Longer, EveryDialogGrowsToFitItsTexts) {
+    const struct {
+        const char* name;
+        Form form;
+    } forms[] = {
+        {"menus", MenusOf},     {"name entry", NameEntryOf}, {"score board", ScoreBoardOf},
+        {"options", OptionsOf}, {"About box", AboutBoxOf},   {"message boxes", MessageBoxesOf}};
+    for (const auto& form : forms) {
+        SCOPED_TRACE(form.name);
+        Game game;
+        EXPECT_THAT(form.form(game).misfits, IsEmpty());
+    }
+}
+
+TEST_F(Longer, TheDialogsAreLargerThanDesigned) {
+    Game game;
+    TfrmHighScore entry(&game.frm);
+    entry.ScoreLbl->setText(TfrmHighScore::ScoreText(99999, 10, TfrmMain::tr("Intermediate")));
+    TfrmOptions options(&game.frm);
+    TAboutBox about;
+    const struct {
+        QWidget* dialog;
+        QSize designed;
+    } dialogs[] = {{&entry, {393, 153}}, {&options, {222, 154}}, {&about, {293, 206}}};
+    for (const auto& d : dialogs) {
+        SCOPED_TRACE(d.dialog->objectName().toStdString());
+        d.dialog->show();
+        QCoreApplication::processEvents();
+        const QSize size = d.dialog->size();
+        EXPECT_NE(size, d.designed);
+        EXPECT_EQ(size.expandedTo(d.designed), size);
+        d.dialog->hide();
+    }
+}
+
+TEST(TextFit, EnglishKeepsEveryDesignedSizeWhenShown) {
+    Game game;
+    TfrmHighScore entry(&game.frm);
+    entry.ScoreLbl->setText(TfrmHighScore::ScoreText(99999, 10, TfrmMain::tr("Intermediate")));
+    TfrmOptions options(&game.frm);
+    TAboutBox about;
+    TfrmScoreBoard board(&game.frm);
+    const struct {
+        QWidget* control;
+        QRect designed;
+    } controls[] = {
+        {&entry, {entry.x(), entry.y(), 393, 153}},
+        {entry.Panel1, {8, 8, 377, 137}},
+        {entry.ScoreLbl, {50, 34, 241, 31}},
+        {entry.PlayerName, {50, 100, 237, 21}},
+        {entry.RzButton1, {292, 96, 75, 25}},
+        {&options, {options.x(), options.y(), 222, 154}},
+        {options.RzGroupBox2, {4, 4, 213, 69}},
+        {options.chkEnableSound, {8, 16, 109, 17}},
+        {options.RzGroupBox1, {4, 76, 133, 73}},
+        {options.btnOK, {145, 96, 75, 25}},
+        {options.btnCancel, {145, 124, 75, 25}},
+        {&about, {about.x(), about.y(), 293, 206}},
+        {about.Panel1, {4, 8, 285, 193}},
+        {about.Comments, {8, 72, 263, 110}},
+        {about.OKButton, {202, 160, 75, 25}},
+        {board.Label3, {16, 24, 33, 13}},
+        {board.Label27, {216, 24, 28, 13}},
+        {board.Label6, {292, 24, 34, 13}},
+        {board.OKBtn, {175, 264, 75, 25}},
+    };
+    for (QWidget* window : {static_cast<QWidget*>(&entry), static_cast<QWidget*>(&options),
+                            static_cast<QWidget*>(&about), static_cast<QWidget*>(&board)}) {
+        window->show();
+    }
+    QCoreApplication::processEvents();
+    for (const auto& c : controls) {
+        SCOPED_TRACE(textfit::Name(*c.control));
+        EXPECT_EQ(c.control->size(), c.designed.size());
+        if (!c.control->isWindow()) {
+            EXPECT_EQ(c.control->pos(), c.designed.topLeft());
+        }
+    }
+}
+
+}  // namespace

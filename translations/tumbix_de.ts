@@ -1,0 +1,390 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="en">
+<context>
+    <name>MessageDlg</name>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>Tumbix! is a desktop puzzle: line up balls of one colour to clear them from the board.<byte value="xd"/><byte value="xd"/>This program is freeware.<byte value="xd"/><byte value="xd"/>Many thanks to everyone who tested it.<byte value="xd"/><byte value="xd"/>Comments, tips, faults found or questions are welcome:<byte value="xd"/>Quillo - quillo@example.com</source>
+        <extracomment>The credits: four paragraphs separated by two carriage returns, the author&apos;s name and address after one.</extracomment>
+        <translation>Tumbix! ist ein Denkspiel für den Desktop: Bilde Reihen aus Kugeln einer Farbe und räume sie so vom Spielfeld.<byte value="xd"/><byte value="xd"/>Dieses Programm ist Freeware.<byte value="xd"/><byte value="xd"/>Vielen Dank an alle, die es getestet haben.<byte value="xd"/><byte value="xd"/>Kommentare, Tipps, gefundene Fehler und Fragen sind willkommen:<byte value="xd"/>Quillo – quillo@example.com</translation>
+    </message>
+    <message>
+        <source>About Vontar:</source>
+        <extracomment>The caption of the About box; Vontar is a name.</extracomment>
+        <translation>Über Vontar:</translation>
+    </message>
+    <message>
+        <source>Version </source>
+        <extracomment>Followed by the version and its date: &quot;Version v1.25 - 24-Apr-2003&quot;.</extracomment>
+        <translation>Version </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TRegIniFile</name>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <extracomment>%1 is the name of a value in the settings file, which is not translated.</extracomment>
+        <translation>Ungültiger Datentyp für „%1“</translation>
+    </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <extracomment>%1 is the name of a value in the settings file, which is not translated.</extracomment>
+        <translation>„%1“ konnte nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Failed to create key %1</source>
+        <extracomment>%1 is the name of a section of the settings file, which is not translated.</extracomment>
+        <translation>Der Schlüssel %1 konnte nicht angelegt werden</translation>
+    </message>
+</context>
+<context>
+    <name>TWaveFile</name>
+    <message>
+        <source>Error playing sound</source>
+        <translation>Fehler beim Abspielen des Tons</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmHighScore</name>
+    <message>
+        <source>Well done! You have achieved a High Score!</source>
+        <translation>Gut gemacht! Ein neuer Rekord!</translation>
+    </message>
+    <message>
+        <source>Please, type in your name below to keep it forever!</source>
+        <translation>Trag unten deinen Namen ein – für die Ewigkeit!</translation>
+    </message>
+    <message>
+        <source>You scored %1 points! You are in position %2 in the &quot;%3&quot; high score table!</source>
+        <extracomment>%1 is the score, %2 the place won (1 to 10), %3 the level.</extracomment>
+        <translation>Du hast %1 Punkte erzielt! Damit stehst du auf Platz %2 der Bestenliste „%3“!</translation>
+    </message>
+    <message>
+        <source>Tumbix - You&apos;re a winner!</source>
+        <translation>Tumbix – Du hast es geschafft!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMain</name>
+    <message>
+        <source>blue</source>
+        <extracomment>A ball&apos;s colour in the list of the next balls that screen readers read (&quot;Next balls: red, magic, yellow&quot;).</extracomment>
+        <translation>blau</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rot</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>grün</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>grau</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>gelb</translation>
+    </message>
+    <message>
+        <source>violet</source>
+        <translation>violett</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>schwarz</translation>
+    </message>
+    <message>
+        <source>magic</source>
+        <translation>Zauberkugel</translation>
+    </message>
+    <message>
+        <source>blue ball</source>
+        <extracomment>What a cell holds, as screen readers read it (&quot;Row 3, column 5, red ball&quot;).</extracomment>
+        <translation>blaue Kugel</translation>
+    </message>
+    <message>
+        <source>red ball</source>
+        <translation>rote Kugel</translation>
+    </message>
+    <message>
+        <source>green ball</source>
+        <translation>grüne Kugel</translation>
+    </message>
+    <message>
+        <source>grey ball</source>
+        <translation>graue Kugel</translation>
+    </message>
+    <message>
+        <source>yellow ball</source>
+        <translation>gelbe Kugel</translation>
+    </message>
+    <message>
+        <source>violet ball</source>
+        <translation>violette Kugel</translation>
+    </message>
+    <message>
+        <source>black ball</source>
+        <translation>schwarze Kugel</translation>
+    </message>
+    <message>
+        <source>magic ball</source>
+        <translation>Zauberkugel</translation>
+    </message>
+    <message>
+        <source>Board, %1 by %2 cells</source>
+        <extracomment>What screen readers read of the board: its columns and its rows.</extracomment>
+        <translation>Spielfeld, %1 mal %2 Felder</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2, %3, selected</source>
+        <extracomment>What screen readers read of a cell: its row, its column and what it holds (&quot;empty&quot;, &quot;red ball&quot;), and whether its ball is selected.</extracomment>
+        <translation>Zeile %1, Spalte %2, %3, ausgewählt</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2, %3</source>
+        <translation>Zeile %1, Spalte %2, %3</translation>
+    </message>
+    <message>
+        <source>The rules for this game are very simple. You move the balls, one at a time, trying to create horizontal, vertical or diagonal lines of five or more balls of the same color. If you succeed, this line disappears and you get some points, if not, there will be three more balls thrown on the board. Longer lines will give you (some) bonus points. The longer the line, the more points. The colors and position of the new balls thrown on the board are random. When you finish more than one line in a row, you get bonus points for each additional line. </source>
+        <extracomment>The instructions, one paragraph at a time.</extracomment>
+        <translation>Die Regeln dieses Spiels sind ganz einfach. Du ziehst die Kugeln, eine nach der anderen, und versuchst, waagerechte, senkrechte oder diagonale Reihen aus fünf oder mehr Kugeln derselben Farbe zu bilden. Gelingt dir das, verschwindet die Reihe und du bekommst Punkte; wenn nicht, kommen drei weitere Kugeln aufs Spielfeld. Längere Reihen bringen (ein paar) Bonuspunkte: Je länger die Reihe, desto mehr Punkte. Farben und Plätze der neuen Kugeln sind zufällig. Schaffst du mehrere Reihen hintereinander, bekommst du für jede weitere Reihe Bonuspunkte.</translation>
+    </message>
+    <message>
+        <source>The game ends when the board is filled up. </source>
+        <translation>Das Spiel ist zu Ende, wenn das Spielfeld voll ist.</translation>
+    </message>
+    <message>
+        <source>There is a chance that a &quot;magic&quot; ball is dropped on the board; a greyish one with a question mark. This ball can represent any color, and can help you out when you are in trouble.</source>
+        <translation>Mit etwas Glück kommt eine „Zauberkugel“ aufs Spielfeld: eine gräuliche mit einem Fragezeichen. Sie kann für jede Farbe stehen und dir aus der Klemme helfen, wenn es eng wird.</translation>
+    </message>
+    <message>
+        <source>You can move a ball by selecting the ball via a mouse click and then clicking on its destination on the board. A ball can be moved only if there is a path to the destination cell not blocked by the other balls. The more balls you remove at once the more bonus points you get. </source>
+        <translation>Um eine Kugel zu ziehen, klickst du sie an und dann ihr Ziel auf dem Spielfeld. Eine Kugel lässt sich nur ziehen, wenn ein Weg zum Zielfeld frei ist, den keine anderen Kugeln versperren. Je mehr Kugeln du auf einmal abräumst, desto mehr Bonuspunkte bekommst du.</translation>
+    </message>
+    <message>
+        <source>The three balls below the board show you the colors of the next balls to be thrown on the board.</source>
+        <translation>Die drei Kugeln unter dem Spielfeld zeigen dir die Farben der nächsten Kugeln, die aufs Spielfeld kommen.</translation>
+    </message>
+    <message>
+        <source>There are three levels of play: the larger the board, the longer line you need to create. The beginner level requires lines of five balls, the intermediate level requires lines of six balls, and the expert level requires lines of eight balls!</source>
+        <translation>Es gibt drei Spielstufen: Je größer das Spielfeld, desto länger müssen die Reihen sein. Auf der Stufe Anfänger brauchst du Reihen aus fünf Kugeln, bei den Fortgeschrittenen aus sechs und bei den Profis aus acht Kugeln!</translation>
+    </message>
+    <message>
+        <source>Good Luck!   ---   Quillo</source>
+        <translation>Viel Glück!   ---   Quillo</translation>
+    </message>
+    <message>
+        <source>Next balls: none</source>
+        <translation>Nächste Kugeln: keine</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Instructions...</source>
+        <translation>&amp;Spielregeln...</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Info...</translation>
+    </message>
+    <message>
+        <source>&amp;High Scores...</source>
+        <translation>&amp;Bestenlisten...</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>&amp;Beginner (9x9)</source>
+        <translation>&amp;Anfänger (9x9)</translation>
+    </message>
+    <message>
+        <source>Inter&amp;mediate (11x11)</source>
+        <translation>&amp;Fortgeschrittene (11x11)</translation>
+    </message>
+    <message>
+        <source>&amp;Expert (15x15)</source>
+        <translation>&amp;Profis (15x15)</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>B&amp;eenden</translation>
+    </message>
+    <message>
+        <source>Beginner</source>
+        <extracomment>A level, in the main window&apos;s caption (&quot;Tumbix! v1.25 - Intermediate&quot;) and in the sentence of a new high score.</extracomment>
+        <translation>Anfänger</translation>
+    </message>
+    <message>
+        <source>Intermediate</source>
+        <translation>Fortgeschrittene</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Profis</translation>
+    </message>
+    <message>
+        <source>Stay the patient course
+<byte value="xd"/>Of little worth is your ire
+<byte value="xd"/>The game is over.</source>
+        <extracomment>A short poem of three rows (of 5, 7 and 5 syllables), separated by a line feed and a carriage return.</extracomment>
+        <translation>Bleib geduldig dran
+<byte value="xd"/>Dein Zorn ist hier wenig wert
+<byte value="xd"/>Das Spiel ist vorbei.</translation>
+    </message>
+    <message>
+        <source>Next balls: %1, %2, %3</source>
+        <extracomment>Read by screen readers: the colours of the three next balls.</extracomment>
+        <translation>Nächste Kugeln: %1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Score %1</source>
+        <extracomment>Read by screen readers: the score.</extracomment>
+        <translation>Punkte: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmOptions</name>
+    <message>
+        <source>You&apos;ve changed the options in the middle of a game.
+<byte value="xd"/>Do you want to start a new game and lose your current score?</source>
+        <translation>Du hast die Optionen mitten im Spiel geändert.
+<byte value="xd"/>Möchtest du ein neues Spiel beginnen und deine bisherigen Punkte verlieren?</translation>
+    </message>
+    <message>
+        <source>Enable Sound</source>
+        <translation>Ton einschalten</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Number of colours</source>
+        <translation>Anzahl der Farben</translation>
+    </message>
+    <message>
+        <source>Magic Ball</source>
+        <translation>Zauberkugel</translation>
+    </message>
+    <message>
+        <source>Frequent</source>
+        <translation>Häufig</translation>
+    </message>
+    <message>
+        <source>Rare</source>
+        <translation>Selten</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nie</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmScoreBoard</name>
+    <message>
+        <source>Tumbix! - High Score Tables</source>
+        <translation>Tumbix! – Bestenlisten</translation>
+    </message>
+    <message>
+        <source>Beginner</source>
+        <translation>Anfänger</translation>
+    </message>
+    <message>
+        <source>Top Ten Tumbixers - Beginner Level:</source>
+        <translation>Die zehn besten Tumbixer – Stufe Anfänger:</translation>
+    </message>
+    <message>
+        <source>Intermediate</source>
+        <translation>Fortgeschrittene</translation>
+    </message>
+    <message>
+        <source>Top Ten Tumbixers - Intermediate Level:</source>
+        <translation>Die zehn besten Tumbixer – Stufe Fortgeschrittene:</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Profis</translation>
+    </message>
+    <message>
+        <source>Top Ten Tumbixers - Expert Level:</source>
+        <translation>Die zehn besten Tumbixer – Stufe Profis:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>

@@ -1,6 +1,5 @@
 #include "CommandLine.h"
 
-#include <QCoreApplication>
 #include <array>
 
 #include "uAbout.h"
@@ -25,8 +24,11 @@ constexpr std::array kQtOptions = {
 // Those that Qt also takes with the value after an equals sign.
 constexpr std::array kJoinedOptions = {"style", "stylesheet", "qmljsdebugger"};
 
-QString Translate(const char* text) {
-    return QCoreApplication::translate("CommandLine", text);
+// What the command line and a start without a display say comes before the desktop's language
+// is known (no application object exists yet, or it is the one failing): it stays English, as
+// the answers of command-line programs often do.
+QString Untranslated(const char* text) {
+    return QString::fromUtf8(text);
 }
 
 TCommandLine Refuse(const QString& line) {
@@ -60,28 +62,29 @@ TCommandLine ReadCommandLine(const QStringList& arguments) {
                     continue;
                 }
                 if (option.takesValue && ++i >= arguments.size()) {
-                    return Refuse(Translate("tumbix: the option %1 needs a value").arg(argument));
+                    return Refuse(
+                        Untranslated("tumbix: the option %1 needs a value").arg(argument));
                 }
                 known = true;
             }
         }
         if (!known) {
             return Refuse(argument.startsWith(QLatin1Char('-'))
-                              ? Translate("tumbix: unknown option \"%1\"").arg(argument)
-                              : Translate("tumbix: unexpected argument \"%1\"").arg(argument));
+                              ? Untranslated("tumbix: unknown option \"%1\"").arg(argument)
+                              : Untranslated("tumbix: unexpected argument \"%1\"").arg(argument));
         }
     }
     return {};
 }
 
 QString UsageText() {
-    return Translate(
+    return Untranslated(
         "Usage: tumbix [--help | --version] [QT-OPTION...]\n"
         "Try \"tumbix --help\" or \"man tumbix\" for more.\n");
 }
 
 QString HelpText() {
-    return Translate(
+    return Untranslated(
         "Usage: tumbix [--help | --version] [QT-OPTION...]\n"
         "Tumbix!, a puzzle for one player: move balls of one colour into lines.\n"
         "With no arguments it opens its window; every choice is made there.\n"

@@ -12,23 +12,32 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTranslator>
+#include <chrono>
 #include <functional>
+#include <future>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "Catalogues.h"
+#include "SavedGame.h"
 #include "Seams.h"
 #include "SettingsSeam.h"
 #include "TextFit.h"
 #include "Wavez.h"
+#include "platform/LockFile.h"
 #include "platform/MessageDlg.h"
 #include "platform/RzPageControl.h"
 #include "platform/RzPanel.h"
 #include "platform/RzTrackBar.h"
+#include "platform/SingleInstance.h"
 #include "platform/Translations.h"
 #include "uAbout.h"
 #include "uHighScores.h"
@@ -129,9 +138,76 @@ Findings AboutBoxOf(Game&) {
     return Check(box);
 }
 
+void WriteFile(const QString& name, const QByteArray& bytes) {
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << name.toStdString();
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// The saved game's messages: a file that cannot be read, the same with every name to set it aside
+// under taken, and a folder where the game is to be saved.
+void ShowSavedGameMessages() {
+    const TemporarySettings settings;
+    const QString name = SavedGameFileName();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(name).path()));
+    WriteFile(name, "not a game");
+    { const TfrmMain reading; }
+    WriteFile(name, "not a game");
+    WriteFile(name + QStringLiteral(".damaged"), {});
+    for (int n = 2; n <= 100; ++n) {
+        WriteFile(name + QStringLiteral(".damaged-%1").arg(n), {});
+    }
+    { const TfrmMain reading; }
+    // The window took the file that it could not set aside with it: no game was under way.
+    QFile::remove(name);
+    TfrmMain saving;
+    ASSERT_TRUE(QDir().mkpath(name));
+    saving.mnuGameNewClick(saving.mnuGameNew);
+}
+
+// The messages of a start that cannot play, shown as the program's entry shows them: a game that
+// does not answer, one still closing, a lock that cannot be replaced and one that cannot be made.
+void ShowStartMessages() {
+    using platform::SingleInstance;
+    using namespace std::chrono_literals;
+    const QTemporaryDir folder;
+    const QString root = QDir(folder.path()).canonicalPath();
+    const QString settings = root + QStringLiteral("/config/Zendrel/Tumbix.conf");
+    const auto show = [](const SingleInstance& start) {
+        platform::MessageDlg(start.Message(), platform::TMsgDlgType::mtError, platform::mbOK);
+    };
+    {
+        SingleInstance game(settings);
+        ASSERT_EQ(game.Start(), SingleInstance::TStart::Play);
+        game.OnRequest([] { return true; });
+        SingleInstance later(settings);
+        ASSERT_EQ(later.Start(300ms), SingleInstance::TStart::NotResponding);
+        show(later);
+    }
+    {
+        SingleInstance game(settings);
+        ASSERT_EQ(game.Start(), SingleInstance::TStart::Play);
+        game.OnRequest([] { return false; });
+        SingleInstance later(settings);
+        auto answer = std::async(std::launch::async, [&later] { return later.Start(300ms); });
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return answer.wait_for(0s) == std::future_status::ready; }, 20000));
+        ASSERT_EQ(answer.get(), SingleInstance::TStart::StillClosing);
+        show(later);
+    }
+    ASSERT_TRUE(QDir(root).mkpath(QStringLiteral("config/Zendrel/Tumbix.conf.lock/kept")));
+    WriteFile(root + QStringLiteral("/file"), {});
+    for (const QString& unlockable : {settings, root + QStringLiteral("/file/Tumbix.conf")}) {
+        SingleInstance start(unlockable);
+        ASSERT_EQ(start.Start(), SingleInstance::TStart::NoLock);
+        show(start);
+    }
+}
+
 // Every message the program shows, each reached the way the player reaches it: the instructions,
-// the verse of a game over, the question after a change of the options, a sound that fails, and
-// the settings store's errors of a damaged and of an unwritable file.
+// the verse of a game over, the question after a change of the options, a sound that fails, the
+// settings store's errors of a damaged and of an unwritable file, the saved game's and those of a
+// start that cannot play.
 std::vector<platform::MessageRequest> ProgramMessages(Game& game) {
     TfrmMain& frm = game.frm;
     std::vector<platform::MessageRequest>& shown = game.messages.requests;
@@ -162,13 +238,15 @@ std::vector<platform::MessageRequest> ProgramMessages(Game& game) {
         EXPECT_TRUE(QDir().mkpath(unwritable.FilePath()));
         const TfrmMain writing;
     }
+    ShowSavedGameMessages();
+    ShowStartMessages();
     return shown;
 }
 
 Findings MessageBoxesOf(Game& game) {
     Findings found;
     const std::vector<platform::MessageRequest> messages = ProgramMessages(game);
-    EXPECT_EQ(messages.size(), 7u);
+    EXPECT_EQ(messages.size(), 14u);
     for (const platform::MessageRequest& request : messages) {
         const std::unique_ptr<QMessageBox> box = platform::MessageBox(request);
         Add(found, Check(*box));
@@ -322,12 +400,13 @@ TEST(TextFit, EnglishKeepsEveryDesignedSizeWhenShown) {
         {entry.ScoreLbl, {50, 34, 241, 31}},
         {entry.PlayerName, {50, 100, 237, 21}},
         {entry.RzButton1, {292, 96, 75, 25}},
-        {&options, {options.x(), options.y(), 222, 154}},
+        {&options, {options.x(), options.y(), 222, 176}},
         {options.RzGroupBox2, {4, 4, 213, 69}},
         {options.chkEnableSound, {8, 16, 109, 17}},
         {options.RzGroupBox1, {4, 76, 133, 73}},
-        {options.btnOK, {145, 96, 75, 25}},
-        {options.btnCancel, {145, 124, 75, 25}},
+        {options.chkBallSymbols, {12, 154, 129, 17}},
+        {options.btnOK, {145, 118, 75, 25}},
+        {options.btnCancel, {145, 146, 75, 25}},
         {&about, {about.x(), about.y(), 293, 206}},
         {about.Panel1, {4, 8, 285, 193}},
         {about.Comments, {8, 72, 263, 110}},

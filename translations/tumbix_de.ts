@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>LockFile</name>
+    <message>
+        <source>a symbolic link</source>
+        <translation>eine symbolische Verknüpfung</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation>eine benannte Pipe (FIFO)</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>ein Gerät</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>a file of another user</source>
+        <translation>eine Datei eines anderen Benutzers</translation>
+    </message>
+    <message>
+        <source>it changes all the time; another program keeps replacing it</source>
+        <translation>sie ändert sich ständig, ein anderes Programm ersetzt sie immer wieder</translation>
+    </message>
+    <message>
+        <source>the file cannot be written</source>
+        <translation>die Datei lässt sich nicht schreiben</translation>
+    </message>
+</context>
+<context>
     <name>MessageDlg</name>
     <message>
         <source>Warning</source>
@@ -26,6 +65,33 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>Tumbix is already running with the settings file %1, but it does not respond.
+<byte value="xd"/>End that game, or wait until it responds, and start Tumbix again.</source>
+        <translation>Tumbix läuft bereits mit der Einstellungsdatei %1, reagiert aber nicht.
+<byte value="xd"/>Beende dieses Spiel oder warte, bis es wieder reagiert, und starte Tumbix dann erneut.</translation>
+    </message>
+    <message>
+        <source>Tumbix is still closing with the settings file %1.
+<byte value="xd"/>Start it again once it has closed.</source>
+        <translation>Tumbix wird mit der Einstellungsdatei %1 gerade beendet.
+<byte value="xd"/>Starte es erneut, sobald es beendet ist.</translation>
+    </message>
+    <message>
+        <source>Tumbix cannot use its lock file %1: %2, which it cannot replace.
+<byte value="xd"/>Remove it, then start Tumbix again.</source>
+        <translation>Tumbix kann seine Sperrdatei %1 nicht verwenden und nicht ersetzen (%2).
+<byte value="xd"/>Entferne sie und starte Tumbix dann erneut.</translation>
+    </message>
+    <message>
+        <source>Tumbix cannot make its lock file %1: %2.
+<byte value="xd"/>The lock keeps two games from writing over each other&apos;s settings, and no game starts without it. Make that folder writable, then start Tumbix again.</source>
+        <translation>Tumbix kann seine Sperrdatei %1 nicht anlegen: %2.
+<byte value="xd"/>Die Sperre verhindert, dass zwei Spiele gegenseitig ihre Einstellungen überschreiben, und ohne sie startet kein Spiel. Mach diesen Ordner beschreibbar und starte Tumbix dann erneut.</translation>
     </message>
 </context>
 <context>
@@ -290,6 +356,18 @@
         <extracomment>Read by screen readers: the score.</extracomment>
         <translation>Punkte: %1</translation>
     </message>
+    <message>
+        <source>The game could not be saved in %1.</source>
+        <translation>Das Spiel konnte nicht in %1 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The saved game %1 could not be read, nor set aside.</source>
+        <translation>Das gespeicherte Spiel %1 konnte weder gelesen noch beiseitegelegt werden.</translation>
+    </message>
+    <message>
+        <source>The saved game could not be read. It was set aside as %1.</source>
+        <translation>Das gespeicherte Spiel konnte nicht gelesen werden. Es wurde als %1 beiseitegelegt.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmOptions</name>
@@ -338,6 +416,10 @@
     <message>
         <source>Never</source>
         <translation>Nie</translation>
+    </message>
+    <message>
+        <source>Symbols on balls</source>
+        <translation>Symbole auf den Kugeln</translation>
     </message>
 </context>
 <context>

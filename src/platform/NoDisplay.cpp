@@ -1,6 +1,5 @@
 #include "platform/NoDisplay.h"
 
-#include <QCoreApplication>
 #include <QtGlobal>
 #include <cstdio>
 #include <optional>
@@ -14,8 +13,11 @@
 namespace platform {
 namespace {
 
-QString Translate(const char* text) {
-    return QCoreApplication::translate("NoDisplay", text);
+// What the command line and a start without a display say comes before the desktop's language
+// is known (no application object exists yet, or it is the one failing): it stays English, as
+// the answers of command-line programs often do.
+QString Untranslated(const char* text) {
+    return QString::fromUtf8(text);
 }
 
 // The value that follows a Qt option (-name or --name), or nothing.
@@ -53,15 +55,15 @@ QString Tried(const QStringList& arguments, const QString& platform) {
         if (display.isEmpty()) {
             display = qEnvironmentVariable("DISPLAY");
         }
-        return display.isEmpty() ? Translate("X11, but DISPLAY is not set")
-                                 : Translate("the X display \"%1\"").arg(display);
+        return display.isEmpty() ? Untranslated("X11, but DISPLAY is not set")
+                                 : Untranslated("the X display \"%1\"").arg(display);
     }
     if (platform.startsWith(QLatin1String("wayland"))) {
         const QString display =
             qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0"));
-        return Translate("the Wayland display \"%1\"").arg(display);
+        return Untranslated("the Wayland display \"%1\"").arg(display);
     }
-    return Translate("the window system \"%1\"").arg(platform);
+    return Untranslated("the window system \"%1\"").arg(platform);
 }
 
 struct THeld {
@@ -131,12 +133,12 @@ QString NoDisplayMessage(const QStringList& arguments) {
     for (const QString& platform : TriedPlatforms(arguments)) {
         tried += Tried(arguments, platform);
     }
-    return Translate(
+    return Untranslated(
                "tumbix: cannot open a window: tried %1.\n"
                "Start Tumbix in a desktop session, or choose a display: DISPLAY=:0 (X11) or "
                "WAYLAND_DISPLAY=wayland-0 (Wayland) in the environment, or the options "
                "-platform xcb -display :0 or -platform wayland.\n")
-        .arg(tried.join(Translate(", then ")));
+        .arg(tried.join(Untranslated(", then ")));
 }
 
 }  // namespace platform

@@ -33,10 +33,6 @@ QString GuardedName(const QString& settingsFile) {
     return settingsFile.isEmpty() ? QStringLiteral("registry") : RealPath(settingsFile);
 }
 
-QString Translate(const char* text) {
-    return QCoreApplication::translate("SingleInstance", text);
-}
-
 #ifdef Q_OS_LINUX
 
 // What the game answers a later start: it came to the front, or it is closing (and the
@@ -282,24 +278,28 @@ QString SingleInstance::Message() const {
     const QString lock = QDir::toNativeSeparators(FData->lock.Path());
     switch (FData->result) {
         case TStart::NotResponding:
-            return Translate(
+            return QCoreApplication::translate(
+                       "SingleInstance",
                        "Tumbix is already running with the settings file %1, but it does not "
                        "respond.\n\rEnd that game, or wait until it responds, and start Tumbix "
                        "again.")
                 .arg(file);
         case TStart::StillClosing:
-            return Translate(
+            return QCoreApplication::translate(
+                       "SingleInstance",
                        "Tumbix is still closing with the settings file %1.\n\rStart it again once "
                        "it has closed.")
                 .arg(file);
         case TStart::NoLock:
             if (FData->lock.Failure() == LockFile::TFailure::CannotReplace) {
-                return Translate(
+                return QCoreApplication::translate(
+                           "SingleInstance",
                            "Tumbix cannot use its lock file %1: %2, which it cannot replace.\n\r"
                            "Remove it, then start Tumbix again.")
                     .arg(lock, FData->lock.Reason());
             }
-            return Translate(
+            return QCoreApplication::translate(
+                       "SingleInstance",
                        "Tumbix cannot make its lock file %1: %2.\n\rThe lock keeps two games from "
                        "writing over each other's settings, and no game starts without it. Make "
                        "that folder writable, then start Tumbix again.")

@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -22,6 +23,8 @@
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextLayout>
 #include <QWidget>
 #include <algorithm>
@@ -67,6 +70,31 @@ inline std::vector<QRectF> Rows(const QString& text, const QFont& font, qreal wi
         y += line.height();
     }
     layout.endLayout();
+    return rows;
+}
+
+// The rows of a plain text as a label whose text can be selected lays them out: as a document,
+// whose lines keep their fractions within a paragraph (a message box's long text needs a few
+// pixels less than the same text drawn line by line).
+inline std::vector<QRectF> DocumentRows(const QString& text, const QFont& font, qreal width) {
+    QTextDocument document;
+    document.setDocumentMargin(0);
+    document.setDefaultFont(font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    document.setDefaultTextOption(option);
+    document.setPlainText(text);
+    document.setTextWidth(width);
+    document.documentLayout()->documentSize();
+    std::vector<QRectF> rows;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            rows.emplace_back(0, layout->position().y() + line.y(), line.naturalTextWidth(),
+                              line.height());
+        }
+    }
     return rows;
 }
 
@@ -137,8 +165,11 @@ inline void CheckInside(Control& control, const std::vector<QRectF>& rows, QSize
 inline Control LabelText(const QLabel& label) {
     Control control{&label, label.text(), {}, {}};
     const QRect area = label.contentsRect();
+    const bool selectable = label.textInteractionFlags() != Qt::NoTextInteraction &&
+                            label.wordWrap() && label.textFormat() == Qt::PlainText;
     const std::vector<QRectF> rows =
-        Rows(label.text(), label.font(), area.width(), label.wordWrap());
+        selectable ? DocumentRows(label.text(), label.font(), area.width())
+                   : Rows(label.text(), label.font(), area.width(), label.wordWrap());
     CheckInside(control, rows, area.size());
     control.ink = Placed(rows, area.translated(label.pos()), label.alignment());
     return control;

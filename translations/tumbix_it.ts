@@ -1,0 +1,472 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT" sourcelanguage="en">
+<context>
+    <name>LockFile</name>
+    <message>
+        <source>a symbolic link</source>
+        <translation>un collegamento simbolico</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>una cartella</translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation>una pipe con nome (FIFO)</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un dispositivo</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>a file of another user</source>
+        <translation>un file di un altro utente</translation>
+    </message>
+    <message>
+        <source>it changes all the time; another program keeps replacing it</source>
+        <translation>cambia di continuo; un altro programma continua a sostituirlo</translation>
+    </message>
+    <message>
+        <source>the file cannot be written</source>
+        <translation>non si può scrivere nel file</translation>
+    </message>
+</context>
+<context>
+    <name>MessageDlg</name>
+    <message>
+        <source>Warning</source>
+        <translation>Attenzione</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sì</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>Tumbix is already running with the settings file %1, but it does not respond.
+<byte value="xd"/>End that game, or wait until it responds, and start Tumbix again.</source>
+        <translation>Tumbix è già aperto con il file delle impostazioni %1, ma non risponde.
+<byte value="xd"/>Chiudilo o aspetta che risponda, poi avvia di nuovo Tumbix.</translation>
+    </message>
+    <message>
+        <source>Tumbix is still closing with the settings file %1.
+<byte value="xd"/>Start it again once it has closed.</source>
+        <translation>Tumbix, aperto con il file delle impostazioni %1, si sta ancora chiudendo.
+<byte value="xd"/>Avvialo di nuovo quando si sarà chiuso.</translation>
+    </message>
+    <message>
+        <source>Tumbix cannot use its lock file %1: %2, which it cannot replace.
+<byte value="xd"/>Remove it, then start Tumbix again.</source>
+        <translation>Tumbix non può né usare né sostituire il suo file di blocco %1 (%2).
+<byte value="xd"/>Eliminalo, poi avvia di nuovo Tumbix.</translation>
+    </message>
+    <message>
+        <source>Tumbix cannot make its lock file %1: %2.
+<byte value="xd"/>The lock keeps two games from writing over each other&apos;s settings, and no game starts without it. Make that folder writable, then start Tumbix again.</source>
+        <translation>Tumbix non può creare il suo file di blocco %1: %2.
+<byte value="xd"/>Il blocco impedisce a due partite di sovrascriversi a vicenda le impostazioni, e senza di esso nessuna partita si avvia. Rendi scrivibile quella cartella, poi avvia di nuovo Tumbix.</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>Tumbix! is a desktop puzzle: line up balls of one colour to clear them from the board.<byte value="xd"/><byte value="xd"/>This program is freeware.<byte value="xd"/><byte value="xd"/>Many thanks to everyone who tested it.<byte value="xd"/><byte value="xd"/>Comments, tips, faults found or questions are welcome:<byte value="xd"/>Quillo - quillo@example.com</source>
+        <extracomment>The credits: four paragraphs separated by two carriage returns, the author&apos;s name and address after one.</extracomment>
+        <translation>Tumbix! è un rompicapo per il computer: allinea palline dello stesso colore per toglierle dalla griglia.<byte value="xd"/><byte value="xd"/>Questo programma è freeware.<byte value="xd"/><byte value="xd"/>Un grazie di cuore a tutti quelli che l’hanno provato.<byte value="xd"/><byte value="xd"/>Commenti, consigli, errori trovati o domande sono i benvenuti:<byte value="xd"/>Quillo – quillo@example.com</translation>
+    </message>
+    <message>
+        <source>About Vontar:</source>
+        <extracomment>The caption of the About box; Vontar is a name.</extracomment>
+        <translation>Informazioni su Vontar:</translation>
+    </message>
+    <message>
+        <source>Version </source>
+        <extracomment>Followed by the version and its date: &quot;Version v1.25 - 24-Apr-2003&quot;.</extracomment>
+        <translation>Versione </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TRegIniFile</name>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <extracomment>%1 is the name of a value in the settings file, which is not translated.</extracomment>
+        <translation>Tipo di dati non valido per «%1»</translation>
+    </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <extracomment>%1 is the name of a value in the settings file, which is not translated.</extracomment>
+        <translation>Impossibile salvare «%1»</translation>
+    </message>
+    <message>
+        <source>Failed to create key %1</source>
+        <extracomment>%1 is the name of a section of the settings file, which is not translated.</extracomment>
+        <translation>Impossibile creare la chiave %1</translation>
+    </message>
+</context>
+<context>
+    <name>TWaveFile</name>
+    <message>
+        <source>Error playing sound</source>
+        <translation>Errore nella riproduzione del suono</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmHighScore</name>
+    <message>
+        <source>Well done! You have achieved a High Score!</source>
+        <translation>Complimenti! Il tuo punteggio è da record!</translation>
+    </message>
+    <message>
+        <source>Please, type in your name below to keep it forever!</source>
+        <translation>Scrivi qui sotto il tuo nome per passare alla storia!</translation>
+    </message>
+    <message>
+        <source>You scored %1 points! You are in position %2 in the &quot;%3&quot; high score table!</source>
+        <extracomment>%1 is the score, %2 the place won (1 to 10), %3 the level.</extracomment>
+        <translation>Hai totalizzato %1 punti! Sei al %2° posto nella classifica del livello %3!</translation>
+    </message>
+    <message>
+        <source>Tumbix - You&apos;re a winner!</source>
+        <translation>Tumbix – Hai vinto!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMain</name>
+    <message>
+        <source>blue</source>
+        <extracomment>A ball&apos;s colour in the list of the next balls that screen readers read (&quot;Next balls: red, magic, yellow&quot;).</extracomment>
+        <translation>blu</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rossa</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>grigia</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>gialla</translation>
+    </message>
+    <message>
+        <source>violet</source>
+        <translation>viola</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>nera</translation>
+    </message>
+    <message>
+        <source>magic</source>
+        <translation>magica</translation>
+    </message>
+    <message>
+        <source>blue ball</source>
+        <extracomment>What a cell holds, as screen readers read it (&quot;Row 3, column 5, red ball&quot;).</extracomment>
+        <translation>pallina blu</translation>
+    </message>
+    <message>
+        <source>red ball</source>
+        <translation>pallina rossa</translation>
+    </message>
+    <message>
+        <source>green ball</source>
+        <translation>pallina verde</translation>
+    </message>
+    <message>
+        <source>grey ball</source>
+        <translation>pallina grigia</translation>
+    </message>
+    <message>
+        <source>yellow ball</source>
+        <translation>pallina gialla</translation>
+    </message>
+    <message>
+        <source>violet ball</source>
+        <translation>pallina viola</translation>
+    </message>
+    <message>
+        <source>black ball</source>
+        <translation>pallina nera</translation>
+    </message>
+    <message>
+        <source>magic ball</source>
+        <translation>pallina magica</translation>
+    </message>
+    <message>
+        <source>Board, %1 by %2 cells</source>
+        <extracomment>What screen readers read of the board: its columns and its rows.</extracomment>
+        <translation>Griglia, %1 per %2 caselle</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vuota</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2, %3, selected</source>
+        <extracomment>What screen readers read of a cell: its row, its column and what it holds (&quot;empty&quot;, &quot;red ball&quot;), and whether its ball is selected.</extracomment>
+        <translation>Riga %1, colonna %2, %3, selezionata</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2, %3</source>
+        <translation>Riga %1, colonna %2, %3</translation>
+    </message>
+    <message>
+        <source>The rules for this game are very simple. You move the balls, one at a time, trying to create horizontal, vertical or diagonal lines of five or more balls of the same color. If you succeed, this line disappears and you get some points, if not, there will be three more balls thrown on the board. Longer lines will give you (some) bonus points. The longer the line, the more points. The colors and position of the new balls thrown on the board are random. When you finish more than one line in a row, you get bonus points for each additional line. </source>
+        <extracomment>The instructions, one paragraph at a time.</extracomment>
+        <translation>Le regole di questo gioco sono molto semplici. Sposti le palline, una alla volta, cercando di formare linee orizzontali, verticali o diagonali di cinque o più palline dello stesso colore. Se ci riesci, la linea sparisce e guadagni punti; altrimenti, sulla griglia arrivano altre tre palline. Le linee più lunghe danno punti bonus: più lunga è la linea, più punti ottieni. I colori e le posizioni delle nuove palline sono casuali. Se completi linee in più mosse di fila, ottieni punti bonus per ogni linea in più.</translation>
+    </message>
+    <message>
+        <source>The game ends when the board is filled up. </source>
+        <translation>La partita finisce quando la griglia è piena.</translation>
+    </message>
+    <message>
+        <source>There is a chance that a &quot;magic&quot; ball is dropped on the board; a greyish one with a question mark. This ball can represent any color, and can help you out when you are in trouble.</source>
+        <translation>Con un po’ di fortuna sulla griglia arriva una pallina «magica»: una grigiastra con un punto interrogativo. Vale per qualsiasi colore e può toglierti dai guai quando sei in difficoltà.</translation>
+    </message>
+    <message>
+        <source>You can move a ball by selecting the ball via a mouse click and then clicking on its destination on the board. A ball can be moved only if there is a path to the destination cell not blocked by the other balls. The more balls you remove at once the more bonus points you get. </source>
+        <translation>Per spostare una pallina, selezionala con un clic e poi fai clic sulla casella della griglia dove vuoi portarla. Una pallina si può spostare solo se le altre palline non le sbarrano la strada fino a quella casella. Più palline elimini in una volta, più punti bonus ottieni.</translation>
+    </message>
+    <message>
+        <source>The three balls below the board show you the colors of the next balls to be thrown on the board.</source>
+        <translation>Le tre palline sotto la griglia ti mostrano i colori delle prossime palline che arriveranno.</translation>
+    </message>
+    <message>
+        <source>There are three levels of play: the larger the board, the longer line you need to create. The beginner level requires lines of five balls, the intermediate level requires lines of six balls, and the expert level requires lines of eight balls!</source>
+        <translation>Ci sono tre livelli di gioco: più grande è la griglia, più lunghe devono essere le linee. Al livello Principiante servono linee di cinque palline, al livello Intermedio di sei e al livello Esperto di ben otto palline!</translation>
+    </message>
+    <message>
+        <source>Good Luck!   ---   Quillo</source>
+        <translation>Buona fortuna!   ---   Quillo</translation>
+    </message>
+    <message>
+        <source>Next balls: none</source>
+        <translation>Prossime palline: nessuna</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Gioco</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuova partita</translation>
+    </message>
+    <message>
+        <source>&amp;Instructions...</source>
+        <translation>&amp;Istruzioni...</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>In&amp;formazioni...</translation>
+    </message>
+    <message>
+        <source>&amp;High Scores...</source>
+        <translation>&amp;Classifiche...</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opzioni</translation>
+    </message>
+    <message>
+        <source>&amp;Beginner (9x9)</source>
+        <translation>&amp;Principiante (9x9)</translation>
+    </message>
+    <message>
+        <source>Inter&amp;mediate (11x11)</source>
+        <translation>In&amp;termedio (11x11)</translation>
+    </message>
+    <message>
+        <source>&amp;Expert (15x15)</source>
+        <translation>&amp;Esperto (15x15)</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>E&amp;sci</translation>
+    </message>
+    <message>
+        <source>Beginner</source>
+        <extracomment>A level, in the main window&apos;s caption (&quot;Tumbix! v1.25 - Intermediate&quot;) and in the sentence of a new high score.</extracomment>
+        <translation>Principiante</translation>
+    </message>
+    <message>
+        <source>Intermediate</source>
+        <translation>Intermedio</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Esperto</translation>
+    </message>
+    <message>
+        <source>The game could not be saved in %1.</source>
+        <translation>Non è stato possibile salvare la partita in %1.</translation>
+    </message>
+    <message>
+        <source>The saved game %1 could not be read, nor set aside.</source>
+        <translation>Non è stato possibile né leggere né mettere da parte la partita salvata %1.</translation>
+    </message>
+    <message>
+        <source>The saved game could not be read. It was set aside as %1.</source>
+        <translation>Non è stato possibile leggere la partita salvata. È stata messa da parte come %1.</translation>
+    </message>
+    <message>
+        <source>Stay the patient course
+<byte value="xd"/>Of little worth is your ire
+<byte value="xd"/>The game is over.</source>
+        <extracomment>A short poem of three rows (of 5, 7 and 5 syllables), separated by a line feed and a carriage return.</extracomment>
+        <translation>Calma e pazienza:
+<byte value="xd"/>a poco serve l’ira.
+<byte value="xd"/>Fine partita.</translation>
+    </message>
+    <message>
+        <source>Next balls: %1, %2, %3</source>
+        <extracomment>Read by screen readers: the colours of the three next balls.</extracomment>
+        <translation>Prossime palline: %1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Score %1</source>
+        <extracomment>Read by screen readers: the score.</extracomment>
+        <translation>Punteggio: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmOptions</name>
+    <message>
+        <source>You&apos;ve changed the options in the middle of a game.
+<byte value="xd"/>Do you want to start a new game and lose your current score?</source>
+        <translation>Hai cambiato le opzioni a partita in corso.
+<byte value="xd"/>Vuoi iniziare una nuova partita e perdere il punteggio attuale?</translation>
+    </message>
+    <message>
+        <source>Enable Sound</source>
+        <translation>Attiva suono</translation>
+    </message>
+    <message>
+        <source>Symbols on balls</source>
+        <translation>Simboli sulle palline</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opzioni</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Generale</translation>
+    </message>
+    <message>
+        <source>Number of colours</source>
+        <translation>Numero di colori</translation>
+    </message>
+    <message>
+        <source>Magic Ball</source>
+        <translation>Pallina magica</translation>
+    </message>
+    <message>
+        <source>Frequent</source>
+        <translation>Spesso</translation>
+    </message>
+    <message>
+        <source>Rare</source>
+        <translation>Raramente</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Mai</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmScoreBoard</name>
+    <message>
+        <source>Tumbix! - High Score Tables</source>
+        <translation>Tumbix! – Classifiche</translation>
+    </message>
+    <message>
+        <source>Beginner</source>
+        <translation>Principiante</translation>
+    </message>
+    <message>
+        <source>Top Ten Tumbixers - Beginner Level:</source>
+        <translation>I dieci migliori Tumbixer – livello Principiante:</translation>
+    </message>
+    <message>
+        <source>Intermediate</source>
+        <translation>Intermedio</translation>
+    </message>
+    <message>
+        <source>Top Ten Tumbixers - Intermediate Level:</source>
+        <translation>I dieci migliori Tumbixer – livello Intermedio:</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Esperto</translation>
+    </message>
+    <message>
+        <source>Top Ten Tumbixers - Expert Level:</source>
+        <translation>I dieci migliori Tumbixer – livello Esperto:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punteggio</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>

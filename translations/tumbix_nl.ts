@@ -1,0 +1,472 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl_NL" sourcelanguage="en">
+<context>
+    <name>LockFile</name>
+    <message>
+        <source>a symbolic link</source>
+        <translation>een symbolische koppeling</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>een map</translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation>een FIFO</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>een apparaat</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>een socket</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>a file of another user</source>
+        <translation>een bestand van een andere gebruiker</translation>
+    </message>
+    <message>
+        <source>it changes all the time; another program keeps replacing it</source>
+        <translation>het verandert voortdurend; een ander programma vervangt het steeds</translation>
+    </message>
+    <message>
+        <source>the file cannot be written</source>
+        <translation>het bestand kan niet worden geschreven</translation>
+    </message>
+</context>
+<context>
+    <name>MessageDlg</name>
+    <message>
+        <source>Warning</source>
+        <translation>Waarschuwing</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fout</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informatie</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nee</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>Tumbix is already running with the settings file %1, but it does not respond.
+<byte value="xd"/>End that game, or wait until it responds, and start Tumbix again.</source>
+        <translation>Tumbix draait al met het instellingenbestand %1, maar reageert niet.
+<byte value="xd"/>Sluit dat spel af of wacht tot het weer reageert, en start Tumbix dan opnieuw.</translation>
+    </message>
+    <message>
+        <source>Tumbix is still closing with the settings file %1.
+<byte value="xd"/>Start it again once it has closed.</source>
+        <translation>Tumbix met het instellingenbestand %1 wordt nog afgesloten.
+<byte value="xd"/>Start het opnieuw zodra het is afgesloten.</translation>
+    </message>
+    <message>
+        <source>Tumbix cannot use its lock file %1: %2, which it cannot replace.
+<byte value="xd"/>Remove it, then start Tumbix again.</source>
+        <translation>Tumbix kan zijn vergrendelingsbestand %1 niet gebruiken en ook niet vervangen: %2.
+<byte value="xd"/>Verwijder het en start Tumbix dan opnieuw.</translation>
+    </message>
+    <message>
+        <source>Tumbix cannot make its lock file %1: %2.
+<byte value="xd"/>The lock keeps two games from writing over each other&apos;s settings, and no game starts without it. Make that folder writable, then start Tumbix again.</source>
+        <translation>Tumbix kan zijn vergrendelingsbestand %1 niet aanmaken: %2.
+<byte value="xd"/>De vergrendeling voorkomt dat twee spellen elkaars instellingen overschrijven, en zonder vergrendeling start er geen spel. Maak die map beschrijfbaar en start Tumbix dan opnieuw.</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>Tumbix! is a desktop puzzle: line up balls of one colour to clear them from the board.<byte value="xd"/><byte value="xd"/>This program is freeware.<byte value="xd"/><byte value="xd"/>Many thanks to everyone who tested it.<byte value="xd"/><byte value="xd"/>Comments, tips, faults found or questions are welcome:<byte value="xd"/>Quillo - quillo@example.com</source>
+        <extracomment>The credits: four paragraphs separated by two carriage returns, the author&apos;s name and address after one.</extracomment>
+        <translation>Tumbix! is een puzzelspel voor de computer: zet ballen van één kleur op een rij om ze van het speelveld te halen.<byte value="xd"/><byte value="xd"/>Dit programma is freeware.<byte value="xd"/><byte value="xd"/>Hartelijk dank aan iedereen die het heeft getest.<byte value="xd"/><byte value="xd"/>Opmerkingen, tips, gevonden fouten en vragen zijn welkom:<byte value="xd"/>Quillo – quillo@example.com</translation>
+    </message>
+    <message>
+        <source>About Vontar:</source>
+        <extracomment>The caption of the About box; Vontar is a name.</extracomment>
+        <translation>Over Vontar:</translation>
+    </message>
+    <message>
+        <source>Version </source>
+        <extracomment>Followed by the version and its date: &quot;Version v1.25 - 24-Apr-2003&quot;.</extracomment>
+        <translation>Versie </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TRegIniFile</name>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <extracomment>%1 is the name of a value in the settings file, which is not translated.</extracomment>
+        <translation>Ongeldig gegevenstype voor “%1”</translation>
+    </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <extracomment>%1 is the name of a value in the settings file, which is not translated.</extracomment>
+        <translation>Kan “%1” niet opslaan</translation>
+    </message>
+    <message>
+        <source>Failed to create key %1</source>
+        <extracomment>%1 is the name of a section of the settings file, which is not translated.</extracomment>
+        <translation>Kan sectie %1 niet aanmaken</translation>
+    </message>
+</context>
+<context>
+    <name>TWaveFile</name>
+    <message>
+        <source>Error playing sound</source>
+        <translation>Fout bij het afspelen van geluid</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmHighScore</name>
+    <message>
+        <source>Well done! You have achieved a High Score!</source>
+        <translation>Goed gedaan! Je hebt een topscore behaald!</translation>
+    </message>
+    <message>
+        <source>Please, type in your name below to keep it forever!</source>
+        <translation>Vul hieronder je naam in, dan blijft je score voor altijd bewaard!</translation>
+    </message>
+    <message>
+        <source>You scored %1 points! You are in position %2 in the &quot;%3&quot; high score table!</source>
+        <extracomment>%1 is the score, %2 the place won (1 to 10), %3 the level.</extracomment>
+        <translation>Je hebt %1 punten gescoord! Je staat op plaats %2 in de topscorelijst “%3”!</translation>
+    </message>
+    <message>
+        <source>Tumbix - You&apos;re a winner!</source>
+        <translation>Tumbix – je bent een winnaar!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMain</name>
+    <message>
+        <source>blue</source>
+        <extracomment>A ball&apos;s colour in the list of the next balls that screen readers read (&quot;Next balls: red, magic, yellow&quot;).</extracomment>
+        <translation>blauw</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rood</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>groen</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>grijs</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>geel</translation>
+    </message>
+    <message>
+        <source>violet</source>
+        <translation>paars</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>zwart</translation>
+    </message>
+    <message>
+        <source>magic</source>
+        <translation>toverbal</translation>
+    </message>
+    <message>
+        <source>blue ball</source>
+        <extracomment>What a cell holds, as screen readers read it (&quot;Row 3, column 5, red ball&quot;).</extracomment>
+        <translation>blauwe bal</translation>
+    </message>
+    <message>
+        <source>red ball</source>
+        <translation>rode bal</translation>
+    </message>
+    <message>
+        <source>green ball</source>
+        <translation>groene bal</translation>
+    </message>
+    <message>
+        <source>grey ball</source>
+        <translation>grijze bal</translation>
+    </message>
+    <message>
+        <source>yellow ball</source>
+        <translation>gele bal</translation>
+    </message>
+    <message>
+        <source>violet ball</source>
+        <translation>paarse bal</translation>
+    </message>
+    <message>
+        <source>black ball</source>
+        <translation>zwarte bal</translation>
+    </message>
+    <message>
+        <source>magic ball</source>
+        <translation>toverbal</translation>
+    </message>
+    <message>
+        <source>Board, %1 by %2 cells</source>
+        <extracomment>What screen readers read of the board: its columns and its rows.</extracomment>
+        <translation>Speelveld, %1 bij %2 vakjes</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leeg</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2, %3, selected</source>
+        <extracomment>What screen readers read of a cell: its row, its column and what it holds (&quot;empty&quot;, &quot;red ball&quot;), and whether its ball is selected.</extracomment>
+        <translation>Rij %1, kolom %2, %3, geselecteerd</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2, %3</source>
+        <translation>Rij %1, kolom %2, %3</translation>
+    </message>
+    <message>
+        <source>The rules for this game are very simple. You move the balls, one at a time, trying to create horizontal, vertical or diagonal lines of five or more balls of the same color. If you succeed, this line disappears and you get some points, if not, there will be three more balls thrown on the board. Longer lines will give you (some) bonus points. The longer the line, the more points. The colors and position of the new balls thrown on the board are random. When you finish more than one line in a row, you get bonus points for each additional line. </source>
+        <extracomment>The instructions, one paragraph at a time.</extracomment>
+        <translation>De regels van dit spel zijn heel eenvoudig. Je verplaatst de ballen één voor één en probeert horizontale, verticale of diagonale rijen van vijf of meer ballen van dezelfde kleur te maken. Lukt dat, dan verdwijnt de rij en krijg je punten; lukt het niet, dan komen er drie nieuwe ballen op het speelveld. Langere rijen leveren bonuspunten op: hoe langer de rij, hoe meer punten. De kleuren en plaatsen van de nieuwe ballen zijn willekeurig. Maak je meerdere rijen na elkaar, dan krijg je voor elke extra rij bonuspunten.</translation>
+    </message>
+    <message>
+        <source>The game ends when the board is filled up. </source>
+        <translation>Het spel is afgelopen als het speelveld vol is.</translation>
+    </message>
+    <message>
+        <source>There is a chance that a &quot;magic&quot; ball is dropped on the board; a greyish one with a question mark. This ball can represent any color, and can help you out when you are in trouble.</source>
+        <translation>Met wat geluk komt er een “toverbal” op het speelveld: een grijsachtige bal met een vraagteken. Die kan elke kleur vervangen en je uit de brand helpen als het even tegenzit.</translation>
+    </message>
+    <message>
+        <source>You can move a ball by selecting the ball via a mouse click and then clicking on its destination on the board. A ball can be moved only if there is a path to the destination cell not blocked by the other balls. The more balls you remove at once the more bonus points you get. </source>
+        <translation>Je verplaatst een bal door hem aan te klikken en daarna te klikken op het vakje waar hij heen moet. Een bal kan alleen verplaatst worden als er een weg naar dat vakje is die niet door andere ballen wordt geblokkeerd. Hoe meer ballen je in één keer weghaalt, hoe meer bonuspunten je krijgt.</translation>
+    </message>
+    <message>
+        <source>The three balls below the board show you the colors of the next balls to be thrown on the board.</source>
+        <translation>De drie ballen onder het speelveld laten je de kleuren zien van de volgende ballen die op het speelveld komen.</translation>
+    </message>
+    <message>
+        <source>There are three levels of play: the larger the board, the longer line you need to create. The beginner level requires lines of five balls, the intermediate level requires lines of six balls, and the expert level requires lines of eight balls!</source>
+        <translation>Er zijn drie niveaus: hoe groter het speelveld, hoe langer de rijen moeten zijn. Op het niveau Beginner heb je rijen van vijf ballen nodig, op Gevorderd rijen van zes en op Expert zelfs rijen van acht!</translation>
+    </message>
+    <message>
+        <source>Good Luck!   ---   Quillo</source>
+        <translation>Veel succes!   ---   Quillo</translation>
+    </message>
+    <message>
+        <source>Next balls: none</source>
+        <translation>Volgende ballen: geen</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Spel</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nieuw spel</translation>
+    </message>
+    <message>
+        <source>&amp;Instructions...</source>
+        <translation>&amp;Spelregels...</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>O&amp;ver...</translation>
+    </message>
+    <message>
+        <source>&amp;High Scores...</source>
+        <translation>&amp;Topscores...</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opties</translation>
+    </message>
+    <message>
+        <source>&amp;Beginner (9x9)</source>
+        <translation>&amp;Beginner (9x9)</translation>
+    </message>
+    <message>
+        <source>Inter&amp;mediate (11x11)</source>
+        <translation>&amp;Gevorderd (11x11)</translation>
+    </message>
+    <message>
+        <source>&amp;Expert (15x15)</source>
+        <translation>&amp;Expert (15x15)</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Afsluiten</translation>
+    </message>
+    <message>
+        <source>Beginner</source>
+        <extracomment>A level, in the main window&apos;s caption (&quot;Tumbix! v1.25 - Intermediate&quot;) and in the sentence of a new high score.</extracomment>
+        <translation>Beginner</translation>
+    </message>
+    <message>
+        <source>Intermediate</source>
+        <translation>Gevorderd</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>The game could not be saved in %1.</source>
+        <translation>Het spel kon niet worden opgeslagen in %1.</translation>
+    </message>
+    <message>
+        <source>The saved game %1 could not be read, nor set aside.</source>
+        <translation>Het opgeslagen spel %1 kon niet worden gelezen en ook niet worden hernoemd.</translation>
+    </message>
+    <message>
+        <source>The saved game could not be read. It was set aside as %1.</source>
+        <translation>Het opgeslagen spel kon niet worden gelezen. Het bestand heet nu %1.</translation>
+    </message>
+    <message>
+        <source>Stay the patient course
+<byte value="xd"/>Of little worth is your ire
+<byte value="xd"/>The game is over.</source>
+        <extracomment>A short poem of three rows (of 5, 7 and 5 syllables), separated by a line feed and a carriage return.</extracomment>
+        <translation>Geduld is een deugd
+<byte value="xd"/>Je woede baat je hier niet
+<byte value="xd"/>Het spel is voorbij.</translation>
+    </message>
+    <message>
+        <source>Next balls: %1, %2, %3</source>
+        <extracomment>Read by screen readers: the colours of the three next balls.</extracomment>
+        <translation>Volgende ballen: %1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Score %1</source>
+        <extracomment>Read by screen readers: the score.</extracomment>
+        <translation>Score: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmOptions</name>
+    <message>
+        <source>You&apos;ve changed the options in the middle of a game.
+<byte value="xd"/>Do you want to start a new game and lose your current score?</source>
+        <translation>Je hebt de opties midden in een spel gewijzigd.
+<byte value="xd"/>Wil je een nieuw spel beginnen en je huidige score kwijtraken?</translation>
+    </message>
+    <message>
+        <source>Enable Sound</source>
+        <translation>Geluid aan</translation>
+    </message>
+    <message>
+        <source>Symbols on balls</source>
+        <translation>Symbolen op ballen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opties</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Algemeen</translation>
+    </message>
+    <message>
+        <source>Number of colours</source>
+        <translation>Aantal kleuren</translation>
+    </message>
+    <message>
+        <source>Magic Ball</source>
+        <translation>Toverbal</translation>
+    </message>
+    <message>
+        <source>Frequent</source>
+        <translation>Vaak</translation>
+    </message>
+    <message>
+        <source>Rare</source>
+        <translation>Zelden</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nooit</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmScoreBoard</name>
+    <message>
+        <source>Tumbix! - High Score Tables</source>
+        <translation>Tumbix! – Topscores</translation>
+    </message>
+    <message>
+        <source>Beginner</source>
+        <translation>Beginner</translation>
+    </message>
+    <message>
+        <source>Top Ten Tumbixers - Beginner Level:</source>
+        <translation>Top tien Tumbixers – niveau Beginner:</translation>
+    </message>
+    <message>
+        <source>Intermediate</source>
+        <translation>Gevorderd</translation>
+    </message>
+    <message>
+        <source>Top Ten Tumbixers - Intermediate Level:</source>
+        <translation>Top tien Tumbixers – niveau Gevorderd:</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>Top Ten Tumbixers - Expert Level:</source>
+        <translation>Top tien Tumbixers – niveau Expert:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,472 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="en">
+<context>
+    <name>LockFile</name>
+    <message>
+        <source>a symbolic link</source>
+        <translation>um link simbólico</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>uma pasta</translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation>um pipe nomeado (FIFO)</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>um dispositivo</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>um socket</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>a file of another user</source>
+        <translation>um arquivo de outro usuário</translation>
+    </message>
+    <message>
+        <source>it changes all the time; another program keeps replacing it</source>
+        <translation>ele muda o tempo todo; outro programa fica substituindo o arquivo</translation>
+    </message>
+    <message>
+        <source>the file cannot be written</source>
+        <translation>não é possível gravar no arquivo</translation>
+    </message>
+</context>
+<context>
+    <name>MessageDlg</name>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informação</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Não</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>Tumbix is already running with the settings file %1, but it does not respond.
+<byte value="xd"/>End that game, or wait until it responds, and start Tumbix again.</source>
+        <translation>O Tumbix já está aberto com o arquivo de configurações %1, mas não está respondendo.
+<byte value="xd"/>Feche-o ou espere até que ele responda e abra o Tumbix de novo.</translation>
+    </message>
+    <message>
+        <source>Tumbix is still closing with the settings file %1.
+<byte value="xd"/>Start it again once it has closed.</source>
+        <translation>O Tumbix, aberto com o arquivo de configurações %1, ainda está sendo fechado.
+<byte value="xd"/>Abra-o de novo quando ele terminar de fechar.</translation>
+    </message>
+    <message>
+        <source>Tumbix cannot use its lock file %1: %2, which it cannot replace.
+<byte value="xd"/>Remove it, then start Tumbix again.</source>
+        <translation>O Tumbix não consegue usar nem substituir seu arquivo de bloqueio %1 (%2).
+<byte value="xd"/>Apague-o e abra o Tumbix de novo.</translation>
+    </message>
+    <message>
+        <source>Tumbix cannot make its lock file %1: %2.
+<byte value="xd"/>The lock keeps two games from writing over each other&apos;s settings, and no game starts without it. Make that folder writable, then start Tumbix again.</source>
+        <translation>O Tumbix não consegue criar seu arquivo de bloqueio %1: %2.
+<byte value="xd"/>O bloqueio impede que dois jogos sobrescrevam as configurações um do outro, e nenhum jogo começa sem ele. Dê permissão de gravação a essa pasta e abra o Tumbix de novo.</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>Tumbix! is a desktop puzzle: line up balls of one colour to clear them from the board.<byte value="xd"/><byte value="xd"/>This program is freeware.<byte value="xd"/><byte value="xd"/>Many thanks to everyone who tested it.<byte value="xd"/><byte value="xd"/>Comments, tips, faults found or questions are welcome:<byte value="xd"/>Quillo - quillo@example.com</source>
+        <extracomment>The credits: four paragraphs separated by two carriage returns, the author&apos;s name and address after one.</extracomment>
+        <translation>Tumbix! é um jogo de raciocínio para computador: alinhe bolas da mesma cor para tirá-las do tabuleiro.<byte value="xd"/><byte value="xd"/>Este programa é gratuito (freeware).<byte value="xd"/><byte value="xd"/>Muito obrigado a todos que o testaram.<byte value="xd"/><byte value="xd"/>Comentários, dicas, erros encontrados ou perguntas são bem-vindos:<byte value="xd"/>Quillo – quillo@example.com</translation>
+    </message>
+    <message>
+        <source>About Vontar:</source>
+        <extracomment>The caption of the About box; Vontar is a name.</extracomment>
+        <translation>Sobre o Vontar:</translation>
+    </message>
+    <message>
+        <source>Version </source>
+        <extracomment>Followed by the version and its date: &quot;Version v1.25 - 24-Apr-2003&quot;.</extracomment>
+        <translation>Versão </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TRegIniFile</name>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <extracomment>%1 is the name of a value in the settings file, which is not translated.</extracomment>
+        <translation>Tipo de dado inválido para “%1”</translation>
+    </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <extracomment>%1 is the name of a value in the settings file, which is not translated.</extracomment>
+        <translation>Não foi possível gravar “%1”</translation>
+    </message>
+    <message>
+        <source>Failed to create key %1</source>
+        <extracomment>%1 is the name of a section of the settings file, which is not translated.</extracomment>
+        <translation>Não foi possível criar a chave %1</translation>
+    </message>
+</context>
+<context>
+    <name>TWaveFile</name>
+    <message>
+        <source>Error playing sound</source>
+        <translation>Erro ao tocar o som</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmHighScore</name>
+    <message>
+        <source>Well done! You have achieved a High Score!</source>
+        <translation>Muito bem! Você bateu um recorde!</translation>
+    </message>
+    <message>
+        <source>Please, type in your name below to keep it forever!</source>
+        <translation>Digite seu nome aqui embaixo para ficar na história!</translation>
+    </message>
+    <message>
+        <source>You scored %1 points! You are in position %2 in the &quot;%3&quot; high score table!</source>
+        <extracomment>%1 is the score, %2 the place won (1 to 10), %3 the level.</extracomment>
+        <translation>Você fez %1 pontos! Está em %2º lugar nos recordes do nível %3!</translation>
+    </message>
+    <message>
+        <source>Tumbix - You&apos;re a winner!</source>
+        <translation>Tumbix – Você é fera!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMain</name>
+    <message>
+        <source>blue</source>
+        <extracomment>A ball&apos;s colour in the list of the next balls that screen readers read (&quot;Next balls: red, magic, yellow&quot;).</extracomment>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>vermelha</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>cinza</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>amarela</translation>
+    </message>
+    <message>
+        <source>violet</source>
+        <translation>violeta</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>preta</translation>
+    </message>
+    <message>
+        <source>magic</source>
+        <translation>mágica</translation>
+    </message>
+    <message>
+        <source>blue ball</source>
+        <extracomment>What a cell holds, as screen readers read it (&quot;Row 3, column 5, red ball&quot;).</extracomment>
+        <translation>bola azul</translation>
+    </message>
+    <message>
+        <source>red ball</source>
+        <translation>bola vermelha</translation>
+    </message>
+    <message>
+        <source>green ball</source>
+        <translation>bola verde</translation>
+    </message>
+    <message>
+        <source>grey ball</source>
+        <translation>bola cinza</translation>
+    </message>
+    <message>
+        <source>yellow ball</source>
+        <translation>bola amarela</translation>
+    </message>
+    <message>
+        <source>violet ball</source>
+        <translation>bola violeta</translation>
+    </message>
+    <message>
+        <source>black ball</source>
+        <translation>bola preta</translation>
+    </message>
+    <message>
+        <source>magic ball</source>
+        <translation>bola mágica</translation>
+    </message>
+    <message>
+        <source>Board, %1 by %2 cells</source>
+        <extracomment>What screen readers read of the board: its columns and its rows.</extracomment>
+        <translation>Tabuleiro, %1 por %2 casas</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vazia</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2, %3, selected</source>
+        <extracomment>What screen readers read of a cell: its row, its column and what it holds (&quot;empty&quot;, &quot;red ball&quot;), and whether its ball is selected.</extracomment>
+        <translation>Fileira %1, coluna %2, %3, selecionada</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2, %3</source>
+        <translation>Fileira %1, coluna %2, %3</translation>
+    </message>
+    <message>
+        <source>The rules for this game are very simple. You move the balls, one at a time, trying to create horizontal, vertical or diagonal lines of five or more balls of the same color. If you succeed, this line disappears and you get some points, if not, there will be three more balls thrown on the board. Longer lines will give you (some) bonus points. The longer the line, the more points. The colors and position of the new balls thrown on the board are random. When you finish more than one line in a row, you get bonus points for each additional line. </source>
+        <extracomment>The instructions, one paragraph at a time.</extracomment>
+        <translation>As regras deste jogo são muito simples. Você move as bolas, uma de cada vez, tentando formar linhas horizontais, verticais ou diagonais de cinco ou mais bolas da mesma cor. Se conseguir, a linha desaparece e você ganha pontos; se não, caem mais três bolas no tabuleiro. Linhas mais longas valem pontos de bônus: quanto mais longa a linha, mais pontos. As cores e as posições das novas bolas são sorteadas. Quando você completa linhas em várias jogadas seguidas, ganha pontos de bônus por cada linha a mais.</translation>
+    </message>
+    <message>
+        <source>The game ends when the board is filled up. </source>
+        <translation>O jogo termina quando o tabuleiro fica cheio.</translation>
+    </message>
+    <message>
+        <source>There is a chance that a &quot;magic&quot; ball is dropped on the board; a greyish one with a question mark. This ball can represent any color, and can help you out when you are in trouble.</source>
+        <translation>De vez em quando cai no tabuleiro uma bola “mágica”: uma acinzentada, com um ponto de interrogação. Ela vale por qualquer cor e pode tirar você de um aperto.</translation>
+    </message>
+    <message>
+        <source>You can move a ball by selecting the ball via a mouse click and then clicking on its destination on the board. A ball can be moved only if there is a path to the destination cell not blocked by the other balls. The more balls you remove at once the more bonus points you get. </source>
+        <translation>Para mover uma bola, clique nela para selecioná-la e depois clique na casa do tabuleiro para onde ela deve ir. A bola só se move se houver um caminho até essa casa que não esteja bloqueado por outras bolas. Quanto mais bolas você tirar de uma vez, mais pontos de bônus ganha.</translation>
+    </message>
+    <message>
+        <source>The three balls below the board show you the colors of the next balls to be thrown on the board.</source>
+        <translation>As três bolas abaixo do tabuleiro mostram as cores das próximas bolas que vão cair nele.</translation>
+    </message>
+    <message>
+        <source>There are three levels of play: the larger the board, the longer line you need to create. The beginner level requires lines of five balls, the intermediate level requires lines of six balls, and the expert level requires lines of eight balls!</source>
+        <translation>Há três níveis de jogo: quanto maior o tabuleiro, mais longas precisam ser as linhas. No nível Iniciante, você precisa de linhas de cinco bolas; no Intermediário, de seis; e no Avançado, de oito bolas!</translation>
+    </message>
+    <message>
+        <source>Good Luck!   ---   Quillo</source>
+        <translation>Boa sorte!   ---   Quillo</translation>
+    </message>
+    <message>
+        <source>Next balls: none</source>
+        <translation>Próximas bolas: nenhuma</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Jogo</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Novo jogo</translation>
+    </message>
+    <message>
+        <source>&amp;Instructions...</source>
+        <translation>&amp;Instruções...</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>So&amp;bre...</translation>
+    </message>
+    <message>
+        <source>&amp;High Scores...</source>
+        <translation>&amp;Recordes...</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opções</translation>
+    </message>
+    <message>
+        <source>&amp;Beginner (9x9)</source>
+        <translation>Ini&amp;ciante (9x9)</translation>
+    </message>
+    <message>
+        <source>Inter&amp;mediate (11x11)</source>
+        <translation>Inter&amp;mediário (11x11)</translation>
+    </message>
+    <message>
+        <source>&amp;Expert (15x15)</source>
+        <translation>&amp;Avançado (15x15)</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>Beginner</source>
+        <extracomment>A level, in the main window&apos;s caption (&quot;Tumbix! v1.25 - Intermediate&quot;) and in the sentence of a new high score.</extracomment>
+        <translation>Iniciante</translation>
+    </message>
+    <message>
+        <source>Intermediate</source>
+        <translation>Intermediário</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Avançado</translation>
+    </message>
+    <message>
+        <source>The game could not be saved in %1.</source>
+        <translation>Não foi possível salvar o jogo em %1.</translation>
+    </message>
+    <message>
+        <source>The saved game %1 could not be read, nor set aside.</source>
+        <translation>Não foi possível ler nem separar o jogo salvo %1.</translation>
+    </message>
+    <message>
+        <source>The saved game could not be read. It was set aside as %1.</source>
+        <translation>Não foi possível ler o jogo salvo. Ele foi separado como %1.</translation>
+    </message>
+    <message>
+        <source>Stay the patient course
+<byte value="xd"/>Of little worth is your ire
+<byte value="xd"/>The game is over.</source>
+        <extracomment>A short poem of three rows (of 5, 7 and 5 syllables), separated by a line feed and a carriage return.</extracomment>
+        <translation>Tenha paciência,
+<byte value="xd"/>de nada adianta a raiva:
+<byte value="xd"/>o jogo acabou.</translation>
+    </message>
+    <message>
+        <source>Next balls: %1, %2, %3</source>
+        <extracomment>Read by screen readers: the colours of the three next balls.</extracomment>
+        <translation>Próximas bolas: %1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Score %1</source>
+        <extracomment>Read by screen readers: the score.</extracomment>
+        <translation>Pontuação: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmOptions</name>
+    <message>
+        <source>You&apos;ve changed the options in the middle of a game.
+<byte value="xd"/>Do you want to start a new game and lose your current score?</source>
+        <translation>Você mudou as opções no meio de um jogo.
+<byte value="xd"/>Quer começar um novo jogo e perder a pontuação atual?</translation>
+    </message>
+    <message>
+        <source>Enable Sound</source>
+        <translation>Ativar som</translation>
+    </message>
+    <message>
+        <source>Symbols on balls</source>
+        <translation>Símbolos nas bolas</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opções</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Geral</translation>
+    </message>
+    <message>
+        <source>Number of colours</source>
+        <translation>Número de cores</translation>
+    </message>
+    <message>
+        <source>Magic Ball</source>
+        <translation>Bola mágica</translation>
+    </message>
+    <message>
+        <source>Frequent</source>
+        <translation>Muitas vezes</translation>
+    </message>
+    <message>
+        <source>Rare</source>
+        <translation>Raramente</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nunca</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmScoreBoard</name>
+    <message>
+        <source>Tumbix! - High Score Tables</source>
+        <translation>Tumbix! – Recordes</translation>
+    </message>
+    <message>
+        <source>Beginner</source>
+        <translation>Iniciante</translation>
+    </message>
+    <message>
+        <source>Top Ten Tumbixers - Beginner Level:</source>
+        <translation>Os dez melhores tumbixeiros – nível Iniciante:</translation>
+    </message>
+    <message>
+        <source>Intermediate</source>
+        <translation>Intermediário</translation>
+    </message>
+    <message>
+        <source>Top Ten Tumbixers - Intermediate Level:</source>
+        <translation>Os dez melhores tumbixeiros – nível Intermediário:</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Avançado</translation>
+    </message>
+    <message>
+        <source>Top Ten Tumbixers - Expert Level:</source>
+        <translation>Os dez melhores tumbixeiros – nível Avançado:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Pontuação</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,472 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="en">
+<context>
+    <name>LockFile</name>
+    <message>
+        <source>a symbolic link</source>
+        <translation>符号链接</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>文件夹</translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation>命名管道（FIFO）</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>套接字</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>非普通文件</translation>
+    </message>
+    <message>
+        <source>a file of another user</source>
+        <translation>其他用户的文件</translation>
+    </message>
+    <message>
+        <source>it changes all the time; another program keeps replacing it</source>
+        <translation>它不停地变化，有别的程序在反复替换它</translation>
+    </message>
+    <message>
+        <source>the file cannot be written</source>
+        <translation>无法写入该文件</translation>
+    </message>
+</context>
+<context>
+    <name>MessageDlg</name>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>是(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>否(&amp;N)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>Tumbix is already running with the settings file %1, but it does not respond.
+<byte value="xd"/>End that game, or wait until it responds, and start Tumbix again.</source>
+        <translation>Tumbix 已在使用设置文件 %1 运行，但没有响应。
+<byte value="xd"/>请结束那个游戏，或等它恢复响应，然后重新启动 Tumbix。</translation>
+    </message>
+    <message>
+        <source>Tumbix is still closing with the settings file %1.
+<byte value="xd"/>Start it again once it has closed.</source>
+        <translation>使用设置文件 %1 的 Tumbix 仍在关闭中。
+<byte value="xd"/>请等它关闭后再重新启动。</translation>
+    </message>
+    <message>
+        <source>Tumbix cannot use its lock file %1: %2, which it cannot replace.
+<byte value="xd"/>Remove it, then start Tumbix again.</source>
+        <translation>Tumbix 无法使用锁文件 %1，也无法替换它（%2）。
+<byte value="xd"/>请删除该文件，然后重新启动 Tumbix。</translation>
+    </message>
+    <message>
+        <source>Tumbix cannot make its lock file %1: %2.
+<byte value="xd"/>The lock keeps two games from writing over each other&apos;s settings, and no game starts without it. Make that folder writable, then start Tumbix again.</source>
+        <translation>Tumbix 无法创建锁文件 %1（%2）。
+<byte value="xd"/>这个锁用来防止两个游戏互相覆盖对方的设置，没有它就无法开始游戏。请让该文件夹可写，然后重新启动 Tumbix。</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>Tumbix! is a desktop puzzle: line up balls of one colour to clear them from the board.<byte value="xd"/><byte value="xd"/>This program is freeware.<byte value="xd"/><byte value="xd"/>Many thanks to everyone who tested it.<byte value="xd"/><byte value="xd"/>Comments, tips, faults found or questions are welcome:<byte value="xd"/>Quillo - quillo@example.com</source>
+        <extracomment>The credits: four paragraphs separated by two carriage returns, the author&apos;s name and address after one.</extracomment>
+        <translation>Tumbix! 是一款桌面益智游戏：把同色的球连成一线，就能将它们从棋盘上消除。<byte value="xd"/><byte value="xd"/>本程序是免费软件。<byte value="xd"/><byte value="xd"/>衷心感谢每一位参与测试的朋友。<byte value="xd"/><byte value="xd"/>欢迎来信提出意见、建议、问题反馈或任何疑问：<byte value="xd"/>Quillo - quillo@example.com</translation>
+    </message>
+    <message>
+        <source>About Vontar:</source>
+        <extracomment>The caption of the About box; Vontar is a name.</extracomment>
+        <translation>关于 Vontar</translation>
+    </message>
+    <message>
+        <source>Version </source>
+        <extracomment>Followed by the version and its date: &quot;Version v1.25 - 24-Apr-2003&quot;.</extracomment>
+        <translation>版本 </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>TRegIniFile</name>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <extracomment>%1 is the name of a value in the settings file, which is not translated.</extracomment>
+        <translation>“%1”的数据类型无效</translation>
+    </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <extracomment>%1 is the name of a value in the settings file, which is not translated.</extracomment>
+        <translation>无法设置“%1”的数据</translation>
+    </message>
+    <message>
+        <source>Failed to create key %1</source>
+        <extracomment>%1 is the name of a section of the settings file, which is not translated.</extracomment>
+        <translation>无法创建键 %1</translation>
+    </message>
+</context>
+<context>
+    <name>TWaveFile</name>
+    <message>
+        <source>Error playing sound</source>
+        <translation>播放声音时出错</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmHighScore</name>
+    <message>
+        <source>Well done! You have achieved a High Score!</source>
+        <translation>太棒了！你创造了新的高分！</translation>
+    </message>
+    <message>
+        <source>Please, type in your name below to keep it forever!</source>
+        <translation>请在下方输入你的名字，让这份纪录永远留存！</translation>
+    </message>
+    <message>
+        <source>You scored %1 points! You are in position %2 in the &quot;%3&quot; high score table!</source>
+        <extracomment>%1 is the score, %2 the place won (1 to 10), %3 the level.</extracomment>
+        <translation>你得了 %1 分！在“%3”高分榜上名列第 %2 位！</translation>
+    </message>
+    <message>
+        <source>Tumbix - You&apos;re a winner!</source>
+        <translation>Tumbix - 恭喜上榜！</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMain</name>
+    <message>
+        <source>blue</source>
+        <extracomment>A ball&apos;s colour in the list of the next balls that screen readers read (&quot;Next balls: red, magic, yellow&quot;).</extracomment>
+        <translation>蓝色</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>红色</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>绿色</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>灰色</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>黄色</translation>
+    </message>
+    <message>
+        <source>violet</source>
+        <translation>紫色</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>黑色</translation>
+    </message>
+    <message>
+        <source>magic</source>
+        <translation>魔法球</translation>
+    </message>
+    <message>
+        <source>blue ball</source>
+        <extracomment>What a cell holds, as screen readers read it (&quot;Row 3, column 5, red ball&quot;).</extracomment>
+        <translation>蓝球</translation>
+    </message>
+    <message>
+        <source>red ball</source>
+        <translation>红球</translation>
+    </message>
+    <message>
+        <source>green ball</source>
+        <translation>绿球</translation>
+    </message>
+    <message>
+        <source>grey ball</source>
+        <translation>灰球</translation>
+    </message>
+    <message>
+        <source>yellow ball</source>
+        <translation>黄球</translation>
+    </message>
+    <message>
+        <source>violet ball</source>
+        <translation>紫球</translation>
+    </message>
+    <message>
+        <source>black ball</source>
+        <translation>黑球</translation>
+    </message>
+    <message>
+        <source>magic ball</source>
+        <translation>魔法球</translation>
+    </message>
+    <message>
+        <source>Board, %1 by %2 cells</source>
+        <extracomment>What screen readers read of the board: its columns and its rows.</extracomment>
+        <translation>棋盘，%1 列 × %2 行</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>空</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2, %3, selected</source>
+        <extracomment>What screen readers read of a cell: its row, its column and what it holds (&quot;empty&quot;, &quot;red ball&quot;), and whether its ball is selected.</extracomment>
+        <translation>第 %1 行，第 %2 列，%3，已选中</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2, %3</source>
+        <translation>第 %1 行，第 %2 列，%3</translation>
+    </message>
+    <message>
+        <source>The rules for this game are very simple. You move the balls, one at a time, trying to create horizontal, vertical or diagonal lines of five or more balls of the same color. If you succeed, this line disappears and you get some points, if not, there will be three more balls thrown on the board. Longer lines will give you (some) bonus points. The longer the line, the more points. The colors and position of the new balls thrown on the board are random. When you finish more than one line in a row, you get bonus points for each additional line. </source>
+        <extracomment>The instructions, one paragraph at a time.</extracomment>
+        <translation>这个游戏的规则非常简单。你每次移动一个球，设法让五个或更多同色的球在横向、纵向或斜向连成一线。成功的话，这条连线就会消失，你就能得分；否则，棋盘上会再落下三个球。较长的连线能带来（一些）奖励分：连线越长，得分越多。新落下的球的颜色和位置都是随机的。如果你连续多次完成连线，从第二条起每条连线都有奖励分。</translation>
+    </message>
+    <message>
+        <source>The game ends when the board is filled up. </source>
+        <translation>棋盘被填满时，游戏结束。</translation>
+    </message>
+    <message>
+        <source>There is a chance that a &quot;magic&quot; ball is dropped on the board; a greyish one with a question mark. This ball can represent any color, and can help you out when you are in trouble.</source>
+        <translation>棋盘上有时会落下一个“魔法球”：它是灰色的，上面有个问号。魔法球可以充当任何颜色，能在你陷入困境时帮你解围。</translation>
+    </message>
+    <message>
+        <source>You can move a ball by selecting the ball via a mouse click and then clicking on its destination on the board. A ball can be moved only if there is a path to the destination cell not blocked by the other balls. The more balls you remove at once the more bonus points you get. </source>
+        <translation>移动球的方法：先用鼠标单击选中一个球，再单击棋盘上的目标位置。只有当通往目标格的路径没有被其他球挡住时，球才能移过去。一次消除的球越多，获得的奖励分就越多。</translation>
+    </message>
+    <message>
+        <source>The three balls below the board show you the colors of the next balls to be thrown on the board.</source>
+        <translation>棋盘下方的三个球显示了下一批将落到棋盘上的球的颜色。</translation>
+    </message>
+    <message>
+        <source>There are three levels of play: the larger the board, the longer line you need to create. The beginner level requires lines of five balls, the intermediate level requires lines of six balls, and the expert level requires lines of eight balls!</source>
+        <translation>游戏分为三个级别：棋盘越大，需要的连线就越长。初级需要五个球连成一线，中级需要六个，高级则需要整整八个！</translation>
+    </message>
+    <message>
+        <source>Good Luck!   ---   Quillo</source>
+        <translation>祝你好运！   ---   Quillo</translation>
+    </message>
+    <message>
+        <source>Next balls: none</source>
+        <translation>下一批球：无</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>游戏(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>新游戏(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Instructions...</source>
+        <translation>玩法说明(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>关于(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>&amp;High Scores...</source>
+        <translation>高分榜(&amp;H)...</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>选项(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Beginner (9x9)</source>
+        <translation>初级(&amp;B) (9x9)</translation>
+    </message>
+    <message>
+        <source>Inter&amp;mediate (11x11)</source>
+        <translation>中级(&amp;M) (11x11)</translation>
+    </message>
+    <message>
+        <source>&amp;Expert (15x15)</source>
+        <translation>高级(&amp;E) (15x15)</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>退出(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Beginner</source>
+        <extracomment>A level, in the main window&apos;s caption (&quot;Tumbix! v1.25 - Intermediate&quot;) and in the sentence of a new high score.</extracomment>
+        <translation>初级</translation>
+    </message>
+    <message>
+        <source>Intermediate</source>
+        <translation>中级</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>高级</translation>
+    </message>
+    <message>
+        <source>The game could not be saved in %1.</source>
+        <translation>无法将游戏保存到 %1。</translation>
+    </message>
+    <message>
+        <source>The saved game %1 could not be read, nor set aside.</source>
+        <translation>无法读取存档 %1，也无法将它改名保留。</translation>
+    </message>
+    <message>
+        <source>The saved game could not be read. It was set aside as %1.</source>
+        <translation>无法读取存档，已将它改名为 %1 保留。</translation>
+    </message>
+    <message>
+        <source>Stay the patient course
+<byte value="xd"/>Of little worth is your ire
+<byte value="xd"/>The game is over.</source>
+        <extracomment>A short poem of three rows (of 5, 7 and 5 syllables), separated by a line feed and a carriage return.</extracomment>
+        <translation>莫急且从容
+<byte value="xd"/>纵有怒火又何用
+<byte value="xd"/>此局已告终</translation>
+    </message>
+    <message>
+        <source>Next balls: %1, %2, %3</source>
+        <extracomment>Read by screen readers: the colours of the three next balls.</extracomment>
+        <translation>下一批球：%1、%2、%3</translation>
+    </message>
+    <message>
+        <source>Score %1</source>
+        <extracomment>Read by screen readers: the score.</extracomment>
+        <translation>得分：%1</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmOptions</name>
+    <message>
+        <source>You&apos;ve changed the options in the middle of a game.
+<byte value="xd"/>Do you want to start a new game and lose your current score?</source>
+        <translation>你在游戏中途更改了选项。
+<byte value="xd"/>要开始新游戏并放弃当前得分吗？</translation>
+    </message>
+    <message>
+        <source>Enable Sound</source>
+        <translation>启用声音</translation>
+    </message>
+    <message>
+        <source>Symbols on balls</source>
+        <translation>在球上显示符号</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>Number of colours</source>
+        <translation>颜色数量</translation>
+    </message>
+    <message>
+        <source>Magic Ball</source>
+        <translation>魔法球</translation>
+    </message>
+    <message>
+        <source>Frequent</source>
+        <translation>经常</translation>
+    </message>
+    <message>
+        <source>Rare</source>
+        <translation>很少</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>从不</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmScoreBoard</name>
+    <message>
+        <source>Tumbix! - High Score Tables</source>
+        <translation>Tumbix! - 高分榜</translation>
+    </message>
+    <message>
+        <source>Beginner</source>
+        <translation>初级</translation>
+    </message>
+    <message>
+        <source>Top Ten Tumbixers - Beginner Level:</source>
+        <translation>Tumbix 十大高手 - 初级</translation>
+    </message>
+    <message>
+        <source>Intermediate</source>
+        <translation>中级</translation>
+    </message>
+    <message>
+        <source>Top Ten Tumbixers - Intermediate Level:</source>
+        <translation>Tumbix 十大高手 - 中级</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>高级</translation>
+    </message>
+    <message>
+        <source>Top Ten Tumbixers - Expert Level:</source>
+        <translation>Tumbix 十大高手 - 高级</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>玩家</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>得分</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+</TS>

@@ -6,7 +6,7 @@ FUZZ_SECONDS ?= 600
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := -G "Unix Makefiles"
 
-.PHONY: run test build build-asan build-fuzz fuzz deps bench assets package translations clean
+.PHONY: run test check build build-asan build-fuzz fuzz deps bench assets package translations clean
 
 # Warnings are errors in `make test` only, our CI: `make run` and `make package` build with
 # whatever newer compiler a user has, which may warn about something new. WERROR=ON or OFF sets it
@@ -42,15 +42,29 @@ run: deps
 	cmake --build $(BUILD) -j $(JOBS) --target tumbix
 	$(BUILD)/tumbix
 
-# The whole suite, then the same suite built with AddressSanitizer and UndefinedBehaviorSanitizer,
-# then each fuzz target's past findings and a short fuzzing run of each. Each test case is a ctest
-# test of its own; they run side by side, and a tree without tests fails.
+# Every test, each kind (its ctest label, tests/CMakeLists.txt) in the tree where it finds most:
+# the unit suites in the Release tree and again built with AddressSanitizer and
+# UndefinedBehaviorSanitizer; the checks of the committed files, the package and the soaks in the
+# Release tree; the end-to-end scripts under the sanitizers; then each fuzz target's past findings
+# and a short fuzzing run of each. The suites of a tree run side by side, and a tree without tests
+# fails.
 CTEST = ctest --output-on-failure --no-tests=error -j $(JOBS)
+RELEASE_TESTS = unit|fit|source|package|soak|e2e
+ASAN_TESTS = unit|e2e-leaks
+# The sanitizer tree and the fuzz targets run as one ctest run (SANITIZED_RUN lists both trees),
+# so that the fuzzers take the core that the long end-to-end game leaves idle.
+SANITIZED_RUN ?= build-sanitized
 test: WERROR = ON
 test: build build-asan build-fuzz
-	cd $(BUILD) && $(CTEST)
-	cd $(ASAN_BUILD) && $(CTEST)
-	cd $(FUZZ_BUILD) && $(CTEST)
+	cd $(BUILD) && $(CTEST) -L '^($(RELEASE_TESTS))$$'
+	mkdir -p $(SANITIZED_RUN)
+	printf 'subdirs("%s" "%s")\n' "$(abspath $(ASAN_BUILD))" "$(abspath $(FUZZ_BUILD))" \
+		>$(SANITIZED_RUN)/CTestTestfile.cmake
+	cd $(SANITIZED_RUN) && $(CTEST) -L '^($(ASAN_TESTS)|fuzz)$$'
+
+# The inner loop: the unit suites of the Release tree, in under a minute once it is built.
+check: build
+	cd $(BUILD) && $(CTEST) -L '^(unit|fit)$$'
 
 # Fuzzes each target for FUZZ_SECONDS; failing inputs are kept in $(FUZZ_BUILD)/fuzz/artifacts/.
 fuzz: build-fuzz
@@ -101,4 +115,4 @@ assets: build
 	$(BUILD)/tools/make_assets assets
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(SANITIZED_RUN)

@@ -180,8 +180,10 @@ void ShowStartMessages() {
         SingleInstance game(settings);
         ASSERT_EQ(game.Start(), SingleInstance::TStart::Play);
         game.OnRequest([] { return true; });
+        // The game answers only from this thread's event loop, which the start blocks: it never
+        // answers, however long the start waits.
         SingleInstance later(settings);
-        ASSERT_EQ(later.Start(300ms), SingleInstance::TStart::NotResponding);
+        ASSERT_EQ(later.Start(10ms), SingleInstance::TStart::NotResponding);
         show(later);
     }
     {

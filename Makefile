@@ -54,11 +54,8 @@ ASAN_TESTS = unit|e2e-leaks
 # The sanitizer tree and the fuzz targets run as one ctest run (SANITIZED_RUN lists both trees),
 # so that the fuzzers take the core that the long end-to-end game leaves idle.
 SANITIZED_RUN ?= build-sanitized
-# The three trees build side by side: each has steps that keep one core busy and the other idle
-# (configuring, the precompiled headers, the translations, linking), which the other trees fill.
 test: WERROR = ON
-test:
-	$(MAKE) -j3 --output-sync=line WERROR=$(WERROR) build build-asan build-fuzz
+test: build build-asan build-fuzz
 	cd $(BUILD) && $(CTEST) -L '^($(RELEASE_TESTS))$$'
 	mkdir -p $(SANITIZED_RUN)
 	printf 'subdirs("%s" "%s")\n' "$(abspath $(ASAN_BUILD))" "$(abspath $(FUZZ_BUILD))" \

@@ -42,14 +42,15 @@ run: deps
 	cmake --build $(BUILD) -j $(JOBS) --target tumbix
 	$(BUILD)/tumbix
 
-# Every test, each kind (its ctest label, tests/CMakeLists.txt) in the tree where it finds most:
-# the unit suites in the Release tree and again built with AddressSanitizer and
-# UndefinedBehaviorSanitizer; the checks of the committed files, the package and the soaks in the
-# Release tree; the end-to-end scripts under the sanitizers; then each fuzz target's past findings
-# and a short fuzzing run of each. The suites of a tree run side by side, and a tree without tests
-# fails.
+# Every test, each kind (its ctest label, tests/CMakeLists.txt) once, in the tree where it finds
+# most: the unit suites built with AddressSanitizer and UndefinedBehaviorSanitizer, which catch all
+# that the Release build would and more, with the whole games of the real program and their leak
+# check; in the Release tree, the build that players get, the fit of every language, the soak, the
+# end-to-end scripts, the package and the checks of the committed files; then each fuzz target's
+# past findings and a short fuzzing run of each. The tests of a tree run side by side, and a tree
+# without tests fails.
 CTEST = ctest --output-on-failure --no-tests=error -j $(JOBS)
-RELEASE_TESTS = unit|fit|source|package|soak|e2e
+RELEASE_TESTS = fit|source|package|soak|e2e
 ASAN_TESTS = unit|e2e-leaks
 # The sanitizer tree and the fuzz targets run as one ctest run (SANITIZED_RUN lists both trees),
 # so that the fuzzers take the core that the long end-to-end game leaves idle.

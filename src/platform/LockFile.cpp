@@ -12,6 +12,8 @@
 
 #include <cerrno>
 #include <cstring>
+
+#include "platform/Descriptor.h"
 #endif
 
 namespace platform {
@@ -120,23 +122,21 @@ LockFile::TState LockFile::TryLock() {
         }
         // O_NOFOLLOW and O_NONBLOCK: whatever was put there since the look above can neither
         // lead elsewhere nor make the open wait. Nothing is read or written through it.
-        const int handle =
-            open(name.constData(),
-                 O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0600);
-        if (handle < 0) {
+        TDescriptor handle(open(name.constData(),
+                                O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY,
+                                0600));
+        if (handle.Get() < 0) {
             if (errno == ELOOP || errno == EISDIR || errno == ENXIO || errno == ENOENT) {
                 continue;  // replaced meanwhile: look again
             }
             return Fail(TFailure::CannotMake, SystemReason(errno));
         }
         struct stat opened {};
-        if (fstat(handle, &opened) != 0 || !Foreign(opened).isEmpty()) {
-            close(handle);
+        if (fstat(handle.Get(), &opened) != 0 || !Foreign(opened).isEmpty()) {
             continue;
         }
-        if (flock(handle, LOCK_EX | LOCK_NB) != 0) {
+        if (flock(handle.Get(), LOCK_EX | LOCK_NB) != 0) {
             const int error = errno;
-            close(handle);
             if (error == EWOULDBLOCK) {
                 return TState::Held;
             }
@@ -147,10 +147,9 @@ LockFile::TState LockFile::TryLock() {
         // that bears the name counts.
         struct stat now {};
         if (lstat(name.constData(), &now) != 0 || !SameFile(now, opened)) {
-            close(handle);
             continue;
         }
-        FHandle = handle;
+        FHandle = handle.Release();
         FLocked = true;
         return TState::Locked;
     }

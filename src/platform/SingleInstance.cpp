@@ -20,6 +20,8 @@
 #include <cstddef>
 #include <cstring>
 #include <utility>
+
+#include "platform/Descriptor.h"
 #endif
 
 namespace platform {
@@ -49,23 +51,6 @@ enum class TAnswer {
     Closing,     // it was still closing when the time was up
     NoAnswer,    // it took the request but did not answer in time
     NoListener,  // nobody of this user listens there, or nobody can be queued now
-};
-
-class Socket {
-public:
-    explicit Socket(int handle) : FHandle(handle) {}
-    ~Socket() {
-        if (FHandle >= 0) {
-            close(FHandle);
-        }
-    }
-    Socket(const Socket&) = delete;
-    Socket& operator=(const Socket&) = delete;
-    int Get() const { return FHandle; }
-    int Release() { return std::exchange(FHandle, -1); }
-
-private:
-    int FHandle;
 };
 
 // An abstract address (Linux): a name in the kernel, not in the file system, gone with its
@@ -112,7 +97,7 @@ bool WaitFor(int handle, short events, Clock::time_point deadline) {
 
 // Asks the game listening at the address to come to the front; never past the deadline.
 TAnswer Ask(const Address& at, Clock::time_point deadline) {
-    Socket connection(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+    TDescriptor connection(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
     if (connection.Get() < 0) {
         return TAnswer::NoListener;
     }
@@ -168,7 +153,7 @@ struct SingleInstance::Data {
 
     // False when the address is taken.
     bool Listen() {
-        Socket made(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+        TDescriptor made(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
         if (made.Get() < 0 ||
             bind(made.Get(), reinterpret_cast<const sockaddr*>(&address.address), address.size) !=
                 0 ||
@@ -192,7 +177,7 @@ struct SingleInstance::Data {
     void Accept() {
         int handle = -1;
         while ((handle = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK)) >= 0) {
-            Socket connection(handle);
+            TDescriptor connection(handle);
             pollfd state{handle, POLLIN, 0};
             // Another user's request, or one whose start has given up waiting: nothing to do.
             if (!SameUser(handle) || (poll(&state, 1, 0) > 0 && (state.revents & POLLHUP))) {

@@ -12,6 +12,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+
+#include "platform/Descriptor.h"
 #endif
 
 namespace platform {
@@ -19,30 +21,12 @@ namespace platform {
 namespace {
 
 #ifdef Q_OS_UNIX
-// A descriptor closed on every way out.
-class TDescriptor {
-public:
-    explicit TDescriptor(int fd) : FFd(fd) {}
-    ~TDescriptor() {
-        if (FFd >= 0) {
-            ::close(FFd);
-        }
-    }
-    TDescriptor(const TDescriptor&) = delete;
-    TDescriptor& operator=(const TDescriptor&) = delete;
-
-    int Fd() const { return FFd; }
-
-private:
-    const int FFd;
-};
-
 // The new name of a replaced file reaches the disk only with its folder.
 void SyncFolder(const QString& fileName) {
     const TDescriptor folder(::open(QFile::encodeName(QFileInfo(fileName).path()).constData(),
                                     O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder.Fd() >= 0) {
-        ::fsync(folder.Fd());
+    if (folder.Get() >= 0) {
+        ::fsync(folder.Get());
     }
 }
 
@@ -114,12 +98,12 @@ TReadFile ReadWholeFile(const QString& fileName, qsizetype maxBytes) {
     // Opening a pipe without a writer would wait for one, and a terminal could become ours.
     const TDescriptor file(::open(QFile::encodeName(fileName).constData(),
                                   O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (file.Fd() < 0) {
+    if (file.Get() < 0) {
         return {errno == ENOENT || errno == ENOTDIR ? TReadFile::TState::Missing
                                                     : TReadFile::TState::Unreadable,
                 {}};
     }
-    return ReadOpened(file.Fd(), maxBytes);
+    return ReadOpened(file.Get(), maxBytes);
 #else
     const QFileInfo info(fileName);
     if (!info.exists()) {

@@ -30,6 +30,8 @@ struct TBestplayer {
     QString PlayerName;
     QString When;  // "d-MMM-yyyy"
     qint32 Score = 0;
+
+    bool operator==(const TBestplayer&) const = default;
 };
 
 // The game in progress.

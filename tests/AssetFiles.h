@@ -33,6 +33,13 @@ inline std::uint32_t ReadU32(const QByteArray& bytes, int at) {
     return ReadU16(bytes, at) | ReadU16(bytes, at + 2) << 16;
 }
 
+// The ball strip: eight sprites of 25 x 25 pixels side by side, each a ball on a square of 24;
+// the last is the magic ball.
+constexpr int kBallCount = 8;
+constexpr int kBallPicture = 25;
+constexpr int kBallSquare = 24;
+constexpr int kMagicBall = 7;
+
 // A strip of sprites side by side, and its mask.
 struct Strip {
     QImage colour;

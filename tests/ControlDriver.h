@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEnterEvent>
 #include <QImage>
@@ -45,6 +46,12 @@ inline void SendLeave(QWidget& widget) {
 inline void Activate(QWidget& window) {
     window.activateWindow();
     QCoreApplication::processEvents();
+}
+
+inline void ShowActive(QWidget& window) {
+    window.show();
+    Activate(window);
+    ASSERT_EQ(QApplication::activeWindow(), &window);
 }
 
 inline bool Near(const QColor& a, const QColor& b, int tolerance) {

@@ -142,6 +142,20 @@ struct Shot {
 // The pixel of a frame drawn on white.
 inline constexpr QRgb kRed = 0xFFFF0000;
 
+// The board image of an empty n x n board: white, with the black grid lines at every 27th pixel
+// that stop one pixel short of the closing corner.
+inline QImage EmptyGrid(int n) {
+    const int pixels = 27 * n;
+    QImage image(pixels + 1, pixels + 1, QImage::Format_RGB32);
+    for (int y = 0; y <= pixels; ++y) {
+        for (int x = 0; x <= pixels; ++x) {
+            const bool line = (x % 27 == 0 && y < pixels) || (y % 27 == 0 && x < pixels);
+            image.setPixel(x, y, line ? 0xFF000000 : 0xFFFFFFFF);
+        }
+    }
+    return image;
+}
+
 // The window as the program starts it, with the saved game it resumed, if any.
 struct AsStarted {};
 

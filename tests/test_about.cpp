@@ -10,6 +10,7 @@
 #include <QTest>
 #include <string>
 
+#include "ControlDriver.h"
 #include "Seams.h"
 #include "SettingsSeam.h"
 #include "platform/PaintBox.h"
@@ -23,13 +24,9 @@ using testing::IsEmpty;
 
 namespace {
 
-const QString kVersionLine = QStringLiteral("Version v1.25 - 24-Apr-2003");
+using controls::ShowActive;
 
-void ShowActive(QWidget& window) {
-    window.show();
-    window.activateWindow();
-    QCoreApplication::processEvents();
-}
+const QString kVersionLine = QStringLiteral("Version v1.25 - 24-Apr-2003");
 
 TEST(AboutBox, HasTheLayoutColoursAndFontsOfItsForm) {
     TAboutBox box;

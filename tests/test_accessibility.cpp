@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "BoardAccessible.h"
+#include "ControlDriver.h"
 #include "GameFixture.h"
 #include "platform/RzLabel.h"
 
@@ -19,12 +20,7 @@ using testing::ElementsAre;
 
 namespace {
 
-void ShowActive(TfrmMain& frm) {
-    frm.show();
-    frm.activateWindow();
-    QCoreApplication::processEvents();
-    ASSERT_EQ(QApplication::activeWindow(), &frm);
-}
+using controls::ShowActive;
 
 QAccessibleInterface* Board(const Game& g) {
     return QAccessible::queryAccessibleInterface(g.frm.pbGrid);

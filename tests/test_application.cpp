@@ -34,7 +34,7 @@ public:
     }
 };
 
-std::vector<QString> Texts(const MessageRecorder& messages) {
+std::vector<QString> MessageTexts(const MessageRecorder& messages) {
     std::vector<QString> texts;
     for (const auto& request : messages.requests) {
         texts.push_back(request.text);
@@ -52,7 +52,7 @@ TEST(Application, ExceptionFromHandlerIsShownAndLoopGoesOn) {
     QCoreApplication::processEvents();
 
     EXPECT_EQ(target.handled, 3);  // the events after each failure were still handled
-    EXPECT_THAT(Texts(messages), ElementsAre("Something failed", "plain failure"));
+    EXPECT_THAT(MessageTexts(messages), ElementsAre("Something failed", "plain failure"));
     ASSERT_EQ(messages.requests.size(), 2u);
     EXPECT_EQ(messages.requests[0].caption, "Error");
     EXPECT_EQ(messages.requests[0].type, platform::TMsgDlgType::mtError);
@@ -78,7 +78,7 @@ TEST(Application, ExceptionFromMouseHandlerLeavesWidgetUsable) {
     QTest::mousePress(&box, Qt::LeftButton, {}, QPoint(20, 5));
 
     EXPECT_EQ(presses, 2);
-    EXPECT_THAT(Texts(messages), ElementsAre("Error playing sound"));
+    EXPECT_THAT(MessageTexts(messages), ElementsAre("Error playing sound"));
 }
 
 TEST(Application, ExceptionFromTimerSlotIsShown) {
@@ -90,5 +90,5 @@ TEST(Application, ExceptionFromTimerSlotIsShown) {
     QCoreApplication::processEvents();
 
     EXPECT_TRUE(fired);
-    EXPECT_THAT(Texts(messages), ElementsAre("from a timer"));
+    EXPECT_THAT(MessageTexts(messages), ElementsAre("from a timer"));
 }

@@ -23,11 +23,7 @@ namespace {
 constexpr QRgb kPureWhite = qRgb(255, 255, 255);
 constexpr QRgb kPureYellow = qRgb(255, 255, 0);
 
-constexpr int kBallCount = 8;
-constexpr int kBallPicture = 25;
-constexpr int kBallSquare = 24;
 constexpr int kVioletBall = 5;
-constexpr int kMagicBall = 7;
 
 const Strip& Balls() {
     static const Strip strip{AssetImage("imgDots.png"), AssetImage("imgDots-mask.png")};

@@ -24,12 +24,9 @@ using namespace assetfiles;
 
 namespace {
 
-constexpr int kBallCount = 8;
 constexpr int kColourCount = 7;  // the magic ball has no colour of its own
-constexpr int kBallSquare = 24;
 constexpr int kGreyBall = 3;
 constexpr int kBlackBall = 6;
-constexpr int kMagicBall = 7;
 constexpr std::array<const char*, kBallCount> kNames = {"blue",   "red",    "green", "silver-grey",
                                                         "yellow", "violet", "black", "magic"};
 
@@ -158,7 +155,7 @@ const std::vector<Sprite>& Symbols() {
 }
 
 // The ball's own pixels: the disc of the blue ball's mask, which every ball shares.
-std::vector<QPoint> Disc() {
+std::vector<QPoint> DiscPixels() {
     const QImage mask = AssetImage("imgDots-mask.png");
     std::vector<QPoint> disc;
     for (int y = 0; y < kBallSquare; ++y) {
@@ -173,7 +170,7 @@ std::vector<QPoint> Disc() {
 
 // The mean colour of a ball's disc, as this vision sees it.
 Lab MeanColour(const Sprite& sprite, const Vision& vision) {
-    const std::vector<QPoint> disc = Disc();
+    const std::vector<QPoint> disc = DiscPixels();
     double red = 0, green = 0, blue = 0;
     for (const QPoint& p : disc) {
         const QRgb c = sprite.pixel(p);
@@ -192,7 +189,7 @@ Lab MeanColour(const Sprite& sprite, const Vision& vision) {
 Sprite Rebuilt(const Sprite& ball) {
     const Sprite& grey = Plain()[kGreyBall];
     const Sprite& black = Plain()[kBlackBall];
-    const std::vector<QPoint> disc = Disc();
+    const std::vector<QPoint> disc = DiscPixels();
     const std::array<int (*)(QRgb), 3> channels = {qRed, qGreen, qBlue};
     Sprite bare = ball;
     std::array<std::array<int, 3>, kBallSquare * kBallSquare> value{};
@@ -394,7 +391,7 @@ TEST(BallSymbols, TheSymbolListKeepsThePlainListsMaskAndDrawingRules) {
 // balls without a mark it gives back their own pixels, and on the magic ball those outside its
 // question mark, each well within half the contrast of a mark.
 TEST(BallSymbols, TheBareBallIsRebuiltFromTheSharedLight) {
-    const std::vector<QPoint> disc = Disc();
+    const std::vector<QPoint> disc = DiscPixels();
     const auto worstOutside = [&](int ball, const Mark& mark) {
         const Sprite rebuilt = Rebuilt(Plain()[ball]);
         double worst = 0;

@@ -20,6 +20,7 @@
 #include "uAbout.h"
 #include "uNewHighScore.h"
 
+using game::EmptyGrid;
 using game::Game;
 using game::kRed;
 using game::Rows;
@@ -47,19 +48,6 @@ std::string FirstDifference(const QImage& a, const QImage& b) {
         }
     }
     return "same";
-}
-
-// An empty board: black lines at every multiple of 27 over 0 .. 27n - 1, white elsewhere.
-QImage EmptyGrid(int n) {
-    const int pixels = 27 * n;
-    QImage image(pixels + 1, pixels + 1, QImage::Format_RGB32);
-    for (int y = 0; y <= pixels; ++y) {
-        for (int x = 0; x <= pixels; ++x) {
-            const bool line = (x % 27 == 0 && y < pixels) || (y % 27 == 0 && x < pixels);
-            image.setPixel(x, y, line ? kBlack : kWhite);
-        }
-    }
-    return image;
 }
 
 QImage Filled(int side, QRgb colour) {

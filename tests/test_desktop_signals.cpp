@@ -53,7 +53,7 @@ void RaiseWhileOpen(int signal, QWidget& dialog) {
 }
 
 // A main window that counts the close events it accepts.
-class Window : public QWidget {
+class CountingWindow : public QWidget {
 public:
     int closes = 0;
 
@@ -107,7 +107,7 @@ TEST(DesktopSignals, EachSignalClosesTheMainWindowOnce) {
     const DefaultDesktopSignals defaults;
     for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
         SCOPED_TRACE(signal);
-        Window window;
+        CountingWindow window;
         window.show();
         const platform::DesktopSignals desktop(window);
         raise(signal);
@@ -119,7 +119,7 @@ TEST(DesktopSignals, EachSignalClosesTheMainWindowOnce) {
 TEST(DesktopSignals, AnIgnoredSignalStaysIgnoredAndTheOldHandlersComeBack) {
     const Disposition ignored(SIGHUP, SIG_IGN);
     const Disposition own(SIGTERM, OwnHandler);
-    Window window;
+    CountingWindow window;
     window.show();
     {
         const platform::DesktopSignals desktop(window);
@@ -141,14 +141,14 @@ TEST(DesktopSignals, AnIgnoredSignalStaysIgnoredAndTheOldHandlersComeBack) {
 
 // A main window whose close shows a modal box while more signals come, as a failed save shows
 // its message on the way out.
-class ClosingWindow : public Window {
+class ClosingWindow : public CountingWindow {
 public:
     std::function<void()> whileClosing;
 
 protected:
     void closeEvent(QCloseEvent* event) override {
         whileClosing();
-        Window::closeEvent(event);
+        CountingWindow::closeEvent(event);
     }
 };
 
@@ -184,7 +184,7 @@ TEST(DesktopSignals, OnceTheWindowClosesLaterSignalsChangeNothing) {
 
 TEST(DesktopSignals, IgnoredUntilExitTheSignalsStayIgnoredAfterTheObjectGoes) {
     const DefaultDesktopSignals defaults;
-    Window window;
+    CountingWindow window;
     window.show();
     {
         platform::DesktopSignals desktop(window);

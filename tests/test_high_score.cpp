@@ -31,10 +31,6 @@
 #include "uNewHighScore.h"
 
 // Found by argument-dependent lookup, so beside TBestplayer in the global namespace.
-static bool operator==(const TBestplayer& a, const TBestplayer& b) {
-    return a.PlayerName == b.PlayerName && a.When == b.When && a.Score == b.Score;
-}
-
 static void PrintTo(const TBestplayer& entry, std::ostream* out) {
     *out << '{' << entry.PlayerName.toStdString() << ", " << entry.When.toStdString() << ", "
          << entry.Score << '}';

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "SettingsSeam.h"
+#include "TextUnits.h"
 #include "platform/IniReader.h"
 #include "platform/IniText.h"
 
@@ -38,14 +39,6 @@ QSettings::SettingsMap QtReading(const QByteArray& text) {
         values.insert(key, settings.value(key));
     }
     return values;
-}
-
-std::u16string Units(const QString& text) {
-    return text.toStdU16String();
-}
-
-QString Unit(char16_t unit) {
-    return QString(QChar(unit));
 }
 
 std::vector<std::u16string> Keys(const QStringList& keys) {

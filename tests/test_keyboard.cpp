@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ControlDriver.h"
 #include "GameFixture.h"
 #include "platform/Exception.h"
 #include "platform/PaintBox.h"
@@ -22,17 +23,12 @@ using testing::IsEmpty;
 
 namespace {
 
+using controls::ShowActive;
+
 constexpr QRgb kCue = 0xFFFF00FF;
 
 // Shows the window and makes it the active one, as a player's window is: keys go to the widget
 // with the focus, shortcuts to the active window.
-void ShowActive(TfrmMain& frm) {
-    frm.show();
-    frm.activateWindow();
-    QCoreApplication::processEvents();
-    ASSERT_EQ(QApplication::activeWindow(), &frm);
-}
-
 // One key, or a mouse click, of a sequence: "left", "right", "up", "down", "space", "return",
 // "enter" (the number pad's), "f2", or "click C R" (a press and release of the left button on
 // column C, row R).

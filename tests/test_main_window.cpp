@@ -32,12 +32,15 @@
 #include "uMain.h"
 
 using controls::Fire;
+using game::EmptyGrid;
 using game::Game;
 using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
 namespace {
+
+using controls::ShowActive;
 
 using Item = QAction* TfrmMain::*;
 
@@ -56,27 +59,6 @@ struct Window {
     PauseRecorder pauses;
     TfrmMain frm;
 };
-
-// Shortcuts only reach the active window.
-void ShowActive(QWidget& window) {
-    window.show();
-    window.activateWindow();
-    QCoreApplication::processEvents();
-}
-
-// The board image of an empty n x n board: white, with the black grid lines at every 27th pixel
-// that stop one pixel short of the closing corner.
-QImage EmptyGrid(int n) {
-    const int side = 27 * n + 1;
-    QImage grid(side, side, QImage::Format_RGB32);
-    for (int y = 0; y < side; ++y) {
-        for (int x = 0; x < side; ++x) {
-            const bool line = (x % 27 == 0 && y < side - 1) || (y % 27 == 0 && x < side - 1);
-            grid.setPixel(x, y, line ? 0xFF000000 : 0xFFFFFFFF);
-        }
-    }
-    return grid;
-}
 
 bool AllWhite(const QImage& image, const QRect& area) {
     for (int y = area.top(); y <= area.bottom(); ++y) {

@@ -50,7 +50,7 @@ void PrintTo(const OptionFields& o, std::ostream* out) {
          << o.colours << ", symbols " << o.symbols << '}';
 }
 
-using Action = std::function<void(TfrmOptions&)>;
+using DialogAction = std::function<void(TfrmOptions&)>;
 
 void Keys(QWidget* widget, const std::vector<Qt::Key>& keys) {
     for (const Qt::Key key : keys) {
@@ -58,18 +58,18 @@ void Keys(QWidget* widget, const std::vector<Qt::Key>& keys) {
     }
 }
 
-const Action kNothing = [](TfrmOptions&) {};
-const Action kTickSound = [](TfrmOptions& d) {
+const DialogAction kNothing = [](TfrmOptions&) {};
+const DialogAction kTickSound = [](TfrmOptions& d) {
     QTest::mouseClick(d.chkEnableSound, Qt::LeftButton);
 };
-const Action kTickSymbols = [](TfrmOptions& d) {
+const DialogAction kTickSymbols = [](TfrmOptions& d) {
     QTest::mouseClick(d.chkBallSymbols, Qt::LeftButton);
 };
 // The keys are kept by value: the action runs after the call that made it has ended.
-Action TrackBar(std::vector<Qt::Key> keys) {
+DialogAction TrackBar(std::vector<Qt::Key> keys) {
     return [keys](TfrmOptions& d) { Keys(d.RzTrackBar1, keys); };
 }
-Action Spinner(std::vector<Qt::Key> keys) {
+DialogAction Spinner(std::vector<Qt::Key> keys) {
     return [keys](TfrmOptions& d) { Keys(d.RzSpinner1, keys); };
 }
 
@@ -326,7 +326,7 @@ TEST_F(Options, ShowingLoadsTheControlsWithoutCountingAChange) {
 TEST_F(Options, OnlyTheSpinnerAndTheTrackBarMarkAChange) {
     const struct {
         const char* label;
-        Action act;
+        DialogAction act;
         bool changed;
     } cases[] = {
         {"nothing", kNothing, false},
@@ -381,7 +381,7 @@ TEST_F(Options, OkAppliesTheControlsEveryTime) {
     const struct {
         const char* label;
         OptionFields before;
-        Action act;
+        DialogAction act;
         OptionFields after;
     } cases[] = {
         {"untouched", {true, false, 0, 7}, kNothing, {true, false, 0, 7}},
@@ -426,7 +426,7 @@ TEST_F(Options, OkAppliesTheControlsEveryTime) {
 TEST_F(Options, CancelEscapeAndTheCloseButtonChangeNothing) {
     const struct {
         const char* label;
-        Action close;
+        DialogAction close;
     } ways[] = {
         {"Cancel", [](TfrmOptions& d) { QTest::mouseClick(d.btnCancel, Qt::LeftButton); }},
         {"Esc", [](TfrmOptions& d) { QTest::keyClick(d.RzSpinner1, Qt::Key_Escape); }},
@@ -536,7 +536,7 @@ TEST_F(Options, NewGameIsOfferedOnlyWhenChangedDuringAGame) {
     const struct {
         const char* label;
         Board board;
-        Action act;
+        DialogAction act;
         int answer;  // platform::mrYes or mrNo, when asked
         bool asked;
         OptionFields after;

@@ -7,6 +7,7 @@
 #include "platform/RealPath.h"
 
 namespace {
+
 class RealPathTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -25,7 +26,6 @@ protected:
     QTemporaryDir FDir;
     QString FRoot;
 };
-}  // namespace
 
 TEST_F(RealPathTest, EveryWayToOneFileGivesOneName) {
     Link(QStringLiteral("config"), QStringLiteral("linked"));
@@ -53,3 +53,5 @@ TEST_F(RealPathTest, ADanglingLinkKeepsTheCleanedPath) {
     EXPECT_EQ(platform::RealPath(Path(QStringLiteral("dangling/../dangling/Tumbix.conf"))),
               Path(QStringLiteral("dangling/Tumbix.conf")));
 }
+
+}  // namespace

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "SettingsSeam.h"
+#include "TextUnits.h"
 #include "platform/RegIniFile.h"
 
 #ifdef Q_OS_UNIX
@@ -40,14 +41,6 @@ std::string ErrorOf(const std::function<void()>& action) {
 }
 
 // Texts compare as their code units, which failures show one by one.
-std::u16string Units(const QString& text) {
-    return text.toStdU16String();
-}
-
-QString Unit(char16_t unit) {
-    return QString(QChar(unit));
-}
-
 class RegIniFileTest : public ::testing::Test {
 protected:
     TemporarySettings settings;
@@ -304,7 +297,7 @@ TEST_F(RegIniFileTest, ReplacedFileIsSeenByTheNextObject) {
 
 // --- Round trips --------------------------------------------------------------------------------
 
-std::vector<std::pair<const char*, QString>> Texts() {
+std::vector<std::pair<const char*, QString>> SampleTexts() {
     QString controls;
     for (char16_t unit = 1; unit < 0x20; ++unit) {
         controls += QChar(unit);
@@ -357,7 +350,7 @@ std::vector<std::pair<const char*, QString>> Texts() {
 }
 
 TEST_F(RegIniFileTest, AnyTextReadsBackExactlyFromTheFile) {
-    const auto texts = Texts();
+    const auto texts = SampleTexts();
     {
         TRegIniFile reg;
         for (std::size_t i = 0; i < texts.size(); ++i) {

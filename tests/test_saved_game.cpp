@@ -296,7 +296,7 @@ TEST(SavedGameFile, TwoPathsToOneSettingsFileShareOneGame) {
 namespace {
 
 // What the player sees of a game and what decides how it goes on.
-struct Seen {
+struct WindowShows {
     TSavedGame game;
     int level;
     QString levelName;
@@ -313,7 +313,7 @@ struct Seen {
     QImage strip;
 };
 
-Seen SeenOf(const TfrmMain& frm) {
+WindowShows WindowShowsOf(const TfrmMain& frm) {
     return {frm.GameInProgress(),
             frm.FLevel,
             frm.FBoard.FLevelName,
@@ -331,7 +331,7 @@ Seen SeenOf(const TfrmMain& frm) {
             frm.pbTopBalls->Snapshot()};
 }
 
-void ExpectSame(const Seen& resumed, const Seen& kept, const std::string& label) {
+void ExpectSame(const WindowShows& resumed, const WindowShows& kept, const std::string& label) {
     SCOPED_TRACE(label);
     EXPECT_EQ(resumed.game, kept.game);
     EXPECT_EQ(resumed.level, kept.level);
@@ -399,7 +399,7 @@ TEST(SavedGame, WhatIsKeptComesBackAtTheNextStart) {
         const TemporarySettings settings;
         TSavedGame game = SampleGame();
         change(game);
-        Seen kept;
+        WindowShows kept;
         {
             MessageRecorder messages;
             TfrmMain frm;
@@ -407,7 +407,7 @@ TEST(SavedGame, WhatIsKeptComesBackAtTheNextStart) {
             frm.FSelectedCell = frm.FBoard.FCells[3] >= 0 ? 3 : -1;  // selection is not kept
             frm.RzLabel1->SetBlinking(true);
             frm.SaveGame();
-            kept = SeenOf(frm);
+            kept = WindowShowsOf(frm);
             EXPECT_EQ(kept.game, game) << label;
             QFile file(SavedGameFileName());
             ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << label;
@@ -416,7 +416,7 @@ TEST(SavedGame, WhatIsKeptComesBackAtTheNextStart) {
         }
         MessageRecorder messages;
         const TfrmMain resumed;
-        ExpectSame(SeenOf(resumed), kept, label);
+        ExpectSame(WindowShowsOf(resumed), kept, label);
         EXPECT_EQ(resumed.FSelectedCell, -1) << label;
         EXPECT_EQ(resumed.FPressedCell, -1) << label;
         EXPECT_FALSE(resumed.RzLabel1->Blinking()) << label;

@@ -15,7 +15,16 @@
 #include "platform/audio/ConvertSamples.h"
 #include "platform/audio/SampleSource.h"
 
-using namespace platform;
+using platform::ConvertSamples;
+using platform::PlayWaveImage;
+using platform::SampleSource;
+using platform::SetSoundHook;
+using platform::SND_ASYNC;
+using platform::SND_LOOP;
+using platform::SND_MEMORY;
+using platform::SND_SYNC;
+using platform::SoundOutputRequestCount;
+using platform::WaveImage;
 using wavebytes::Pcm;
 using wavebytes::PcmWave;
 

@@ -55,25 +55,25 @@ Texts DefaultTexts() {
 
 const QByteArray kMarker = "[RegCleared]\nDefault=\n";
 
-struct Options {
+struct StoredOptions {
     bool sound;
     bool magic;
     int freq;
     int colours;
     bool symbols = false;
-    bool operator==(const Options&) const = default;
+    bool operator==(const StoredOptions&) const = default;
 };
 
-void PrintTo(const Options& o, std::ostream* out) {
+void PrintTo(const StoredOptions& o, std::ostream* out) {
     *out << "{sound " << o.sound << ", magic " << o.magic << ", freq " << o.freq << ", colours "
          << o.colours << ", symbols " << o.symbols << '}';
 }
 
-Options OptionsOf(const TfrmMain& frm) {
+StoredOptions StoredOptionsOf(const TfrmMain& frm) {
     return {frm.FSoundOn, frm.FMagicOn, frm.FMagicFreq, frm.FNumColours, frm.FBallSymbols};
 }
 
-constexpr Options kDefaultOptions{true, false, 0, 7};
+constexpr StoredOptions kDefaultOptions{true, false, 0, 7};
 
 struct Entry {
     std::string name;
@@ -134,7 +134,7 @@ TEST_F(Store, FirstStartCreatesTheMarkerReadsEveryDefaultAndWritesThemAtShutdown
         for (int n = 1; n <= 30; ++n) {
             EXPECT_EQ(EntryOf(frm, n), kDefaultEntry) << n;
         }
-        EXPECT_EQ(OptionsOf(frm), kDefaultOptions);
+        EXPECT_EQ(StoredOptionsOf(frm), kDefaultOptions);
     });
     EXPECT_THAT(seen.atStart, IsEmpty());
     EXPECT_THAT(seen.atShutdown, IsEmpty());
@@ -158,7 +158,7 @@ TEST_F(Store, WhatARunLeavesTheNextReadsBackExactly) {
         QStringLiteral("tab\tand\nnew line"),
         QString(4 * 1024, u'é'),  // long enough to cross any short buffer, quick enough under ASan
     };
-    const Options options{false, true, 97, 5, true};
+    const StoredOptions options{false, true, 97, 5, true};
     Run([&](TfrmMain& frm) {
         for (std::size_t i = 0; i < names.size(); ++i) {
             frm.FBest[i] = {names[i], QStringLiteral("%1-May-2004").arg(i + 1), -5 + qint32(i)};
@@ -190,7 +190,7 @@ TEST_F(Store, WhatARunLeavesTheNextReadsBackExactly) {
         }
         EXPECT_EQ(EntryOf(frm, 30), (Entry{"Last", "31-Dec-2099", 2147483647}));
         EXPECT_EQ(frm.FBest[28].Score, -2147483647 - 1);
-        EXPECT_EQ(OptionsOf(frm), options);
+        EXPECT_EQ(StoredOptionsOf(frm), options);
     });
     EXPECT_THAT(seen.atStart, IsEmpty());
     EXPECT_THAT(seen.atShutdown, IsEmpty());
@@ -215,7 +215,7 @@ TEST_F(Store, StartWithoutTheMarkerErasesTheTablesOnceAndWithItNothing) {
             EXPECT_EQ(EntryOf(frm, 1), (marked ? Entry{"Ann", "1-Jan-2020", 500} : kDefaultEntry));
             EXPECT_EQ(EntryOf(frm, 30), (marked ? Entry{"Zed", "2-Feb-2021", 7} : kDefaultEntry));
             EXPECT_EQ(EntryOf(frm, 2), kDefaultEntry);
-            EXPECT_EQ(OptionsOf(frm), (Options{false, false, 0, 5}));  // never erased
+            EXPECT_EQ(StoredOptionsOf(frm), (StoredOptions{false, false, 0, 5}));  // never erased
         });
         EXPECT_THAT(seen.atStart, IsEmpty());
         Texts expected = StoredTexts(stored);
@@ -247,7 +247,7 @@ TEST_F(Store, EachErrorIsShownAndOnlyAFailedWipeSkipsTheLoads) {
     const Entry p1{"P1", "1-Jan-2001", 901};
     const Entry p2{"P2", "2-Jan-2001", 902};
     const Entry p4{"P4", "4-Jan-2001", 904};
-    const Options stored{false, true, 97, 5};
+    const StoredOptions stored{false, true, 97, 5};
     const struct {
         const char* label;
         QByteArray file;
@@ -255,7 +255,7 @@ TEST_F(Store, EachErrorIsShownAndOnlyAFailedWipeSkipsTheLoads) {
         std::vector<std::string> atStart;
         std::vector<std::string> atShutdown;
         std::array<Entry, 4> entries;  // entries 1 to 4 as read
-        Options read;
+        StoredOptions read;
     } cases[] = {
         {"a number for a score",
          kMarker + options + QByteArray(players).replace("Score=903", "Score=" + number),
@@ -325,7 +325,7 @@ TEST_F(Store, EachErrorIsShownAndOnlyAFailedWipeSkipsTheLoads) {
             for (int n = 5; n <= 30; ++n) {
                 EXPECT_EQ(EntryOf(frm, n), kDefaultEntry) << n;
             }
-            EXPECT_EQ(OptionsOf(frm), c.read);
+            EXPECT_EQ(StoredOptionsOf(frm), c.read);
             frm.FNumColours = 6;  // a change that a failed save would have to report
         }
         EXPECT_EQ(atStart, c.atStart);
@@ -408,7 +408,7 @@ TEST_F(Store, AFileThatCannotBeReadIsKeptAsItIsWithTwoBoxes) {
         const Messages seen = Run([&](TfrmMain& frm) {
             QObject::connect(&frm, &TfrmMain::Saved, [&whole](bool w) { whole = w; });
             EXPECT_EQ(EntryOf(frm, 1), kDefaultEntry);
-            EXPECT_EQ(OptionsOf(frm), kDefaultOptions);
+            EXPECT_EQ(StoredOptionsOf(frm), kDefaultOptions);
             frm.FBest[0].PlayerName = QStringLiteral("New");
         });
         EXPECT_THAT(seen.atStart, ElementsAre("Failed to create key RegCleared"));
@@ -558,7 +558,7 @@ TEST_F(Store, DamagedOrHostileFilesNeverCrashAndYieldWhatCanBeRead) {
         {"binary garbage only", Garbage(64 * 1024, 1903), false,
          [](const TfrmMain& frm) {
              EXPECT_EQ(EntryOf(frm, 1), kDefaultEntry);
-             EXPECT_EQ(OptionsOf(frm), kDefaultOptions);
+             EXPECT_EQ(StoredOptionsOf(frm), kDefaultOptions);
          }},
         {"scores that are no numbers",
          kMarker + "[Player1]\nScore=abc\n[Player2]\nScore=-5\n[Player3]\nScore=\n"
@@ -609,14 +609,14 @@ TEST_F(Store, DamagedOrHostileFilesNeverCrashAndYieldWhatCanBeRead) {
          [](const TfrmMain& frm) {
              EXPECT_EQ(EntryOf(frm, 1), kDefaultEntry);
              EXPECT_EQ(EntryOf(frm, 2), (Entry{"Two", "24-Apr-2003", 100}));
-             EXPECT_EQ(OptionsOf(frm), kDefaultOptions);
+             EXPECT_EQ(StoredOptionsOf(frm), kDefaultOptions);
          }},
         {"a directory where the file should be",
          {},
          true,
          [](const TfrmMain& frm) {
              EXPECT_EQ(EntryOf(frm, 1), kDefaultEntry);
-             EXPECT_EQ(OptionsOf(frm), kDefaultOptions);
+             EXPECT_EQ(StoredOptionsOf(frm), kDefaultOptions);
          },
          {"Failed to create key RegCleared"},
          {"Failed to set data for 'PlayerName'"}},

@@ -72,7 +72,7 @@ Findings Check(QWidget& window) {
 }
 
 // The game's main window with its seams, as each check needs it afresh.
-struct Game {
+struct MainWindow {
     TemporarySettings settings;
     SoundRecorder sounds;
     MessageRecorder messages;
@@ -80,7 +80,7 @@ struct Game {
     TfrmMain frm;
 };
 
-Findings MenusOf(Game& game) {
+Findings MenusOf(MainWindow& game) {
     TfrmMain& frm = game.frm;
     frm.show();
     QCoreApplication::processEvents();
@@ -103,7 +103,7 @@ Findings MenusOf(Game& game) {
 
 // The name-entry dialog with the longest sentences it shows: a five-digit score at the tenth place
 // of each level.
-Findings NameEntryOf(Game& game) {
+Findings NameEntryOf(MainWindow& game) {
     Findings found;
     TfrmHighScore dialog(&game.frm);
     for (const char* level : LevelNames) {
@@ -114,7 +114,7 @@ Findings NameEntryOf(Game& game) {
 }
 
 // Each page of the score board, its tables at their defaults.
-Findings ScoreBoardOf(Game& game) {
+Findings ScoreBoardOf(MainWindow& game) {
     Findings found;
     TfrmScoreBoard dialog(&game.frm);
     dialog.show();
@@ -128,12 +128,12 @@ Findings ScoreBoardOf(Game& game) {
     return found;
 }
 
-Findings OptionsOf(Game& game) {
+Findings OptionsOf(MainWindow& game) {
     TfrmOptions dialog(&game.frm);
     return Check(dialog);
 }
 
-Findings AboutBoxOf(Game&) {
+Findings AboutBoxOf(MainWindow&) {
     TAboutBox box;
     return Check(box);
 }
@@ -210,7 +210,7 @@ void ShowStartMessages() {
 // the verse of a game over, the question after a change of the options, a sound that fails, the
 // settings store's errors of a damaged and of an unwritable file, the saved game's and those of a
 // start that cannot play.
-std::vector<platform::MessageRequest> ProgramMessages(Game& game) {
+std::vector<platform::MessageRequest> ProgramMessages(MainWindow& game) {
     TfrmMain& frm = game.frm;
     std::vector<platform::MessageRequest>& shown = game.messages.requests;
     shown.clear();
@@ -245,7 +245,7 @@ std::vector<platform::MessageRequest> ProgramMessages(Game& game) {
     return shown;
 }
 
-Findings MessageBoxesOf(Game& game) {
+Findings MessageBoxesOf(MainWindow& game) {
     Findings found;
     const std::vector<platform::MessageRequest> messages = ProgramMessages(game);
     EXPECT_EQ(messages.size(), 14u);
@@ -256,11 +256,11 @@ Findings MessageBoxesOf(Game& game) {
     return found;
 }
 
-using Form = std::function<Findings(Game&)>;
+using Form = std::function<Findings(MainWindow&)>;
 
 // The findings in English, with no catalogue.
 Findings InEnglish(const Form& form) {
-    Game game;
+    MainWindow game;
     return form(game);
 }
 
@@ -284,7 +284,7 @@ protected:
         EXPECT_THAT(english.sharedAccelerators, IsEmpty());
         const platform::Translations translations({QString::fromStdString(GetParam())});
         ASSERT_EQ(QLocale(translations.Language()), QLocale(QString::fromStdString(GetParam())));
-        Game game;
+        MainWindow game;
         const Findings found = Beyond(english, form(game));
         EXPECT_THAT(found.misfits, IsEmpty());
         EXPECT_THAT(found.sharedAccelerators, IsEmpty());
@@ -360,13 +360,13 @@ TEST_F(Longer, EveryDialogGrowsToFitItsTexts) {
         {"options", OptionsOf}, {"About box", AboutBoxOf},   {"message boxes", MessageBoxesOf}};
     for (const auto& form : forms) {
         SCOPED_TRACE(form.name);
-        Game game;
+        MainWindow game;
         EXPECT_THAT(form.form(game).misfits, IsEmpty());
     }
 }
 
 TEST_F(Longer, TheDialogsAreLargerThanDesigned) {
-    Game game;
+    MainWindow game;
     TfrmHighScore entry(&game.frm);
     entry.ScoreLbl->setText(TfrmHighScore::ScoreText(99999, 10, TfrmMain::tr("Intermediate")));
     TfrmOptions options(&game.frm);
@@ -387,7 +387,7 @@ TEST_F(Longer, TheDialogsAreLargerThanDesigned) {
 }
 
 TEST(TextFit, EnglishKeepsEveryDesignedSizeWhenShown) {
-    Game game;
+    MainWindow game;
     TfrmHighScore entry(&game.frm);
     entry.ScoreLbl->setText(TfrmHighScore::ScoreText(99999, 10, TfrmMain::tr("Intermediate")));
     TfrmOptions options(&game.frm);

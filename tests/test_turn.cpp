@@ -19,7 +19,7 @@ namespace {
 
 // A: the ball at the top left; B: another ball; E: an empty cell that A reaches in two steps;
 // U: the empty corner that the two 2s wall in; C with T: a move that completes row 6.
-const Rows kBoard = {
+const Rows kTurnBoard = {
     "0........",  //
     ".........",  //
     "..1......",  //
@@ -224,7 +224,7 @@ TEST(Turn, EveryTransitionOfTheBoardInput) {
                 SCOPED_TRACE(testing::Message()
                              << row.name << ", button " << button << ", sound " << sound);
                 Game g(9, {.sound = sound});
-                g.Place(kBoard);
+                g.Place(kTurnBoard);
                 g.frm.FBoard.FNextBalls = {3, 4, 5};
                 Play(g, row.reach, button);
                 g.Forget();
@@ -254,7 +254,7 @@ TEST(Turn, APointOutsideTheCellsNamesNoCell) {
          {kClosingRight, kClosingBottom, kClosingCorner, kOffLeft, kOffBelow, QPoint{-1, -1}}) {
         SCOPED_TRACE(testing::Message() << point.x() << "," << point.y());
         Game g(9);
-        g.Place(kBoard);
+        g.Place(kTurnBoard);
         g.PressAt(point);
         EXPECT_EQ(g.frm.FPressedCell, -1);
         EXPECT_LT(g.frm.FMouseCell, 0);
@@ -267,7 +267,7 @@ TEST(Turn, APointOutsideTheCellsNamesNoCell) {
     // The last pixels before the closing lines and before a cell's right and bottom lines still
     // name the cell.
     Game g(9);
-    g.Place(kBoard);
+    g.Place(kTurnBoard);
     g.PressAt({242, 242});
     EXPECT_THAT(g.Sounds(), ElementsAre("invalid"));
     EXPECT_EQ(g.frm.FMouseCell, 80);
@@ -308,7 +308,7 @@ TEST(Turn, AMoveCompletingTwoLinesPlaysTheSoundOnceAndThrowsNothing) {
 // The frames go before the walk, and the walk shows every step.
 TEST(Turn, TheFramesVanishBeforeTheBallWalks) {
     Game g(9);
-    g.Place(kBoard);
+    g.Place(kTurnBoard);
     g.Click(A);
     g.Press(E);
     ASSERT_THAT(g.ScreenFrames(), ElementsAre(A, E));
@@ -368,7 +368,7 @@ TEST(Turn, WhenTheLastThrownBallCompletesALineTheGameGoesOn) {
 // The sounds carry the bytes of the form's wave components, played from memory and at once.
 TEST(Turn, TheSoundsAreTheWaveComponentsBytes) {
     Game g(9);
-    g.Place(kBoard);
+    g.Place(kTurnBoard);
     g.Press(E);
     g.Click(C);
     g.Click(T);

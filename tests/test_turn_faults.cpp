@@ -22,11 +22,6 @@ using game::Rows;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-// Found by the comparison of whole tables.
-static bool operator==(const TBestplayer& a, const TBestplayer& b) {
-    return a.PlayerName == b.PlayerName && a.When == b.When && a.Score == b.Score;
-}
-
 namespace {
 
 // Answers the draws of a throw: each landing cell (given as a cell, answered as its place among

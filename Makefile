@@ -19,14 +19,15 @@ configure_release = cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Relea
 deps:
 	@scripts/install-deps
 
+# RELEASE_TARGETS and ASAN_TARGETS name what a tree builds; left empty, everything.
 build: deps
 	$(configure_release)
-	cmake --build $(BUILD) -j $(JOBS)
+	cmake --build $(BUILD) -j $(JOBS) $(if $(RELEASE_TARGETS),--target $(RELEASE_TARGETS))
 
 build-asan: deps
 	cmake -S . -B $(ASAN_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DTUMBIX_SANITIZE=ON \
 		$(werror_flag)
-	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	cmake --build $(ASAN_BUILD) -j $(JOBS) $(if $(ASAN_TARGETS),--target $(ASAN_TARGETS))
 
 # The libFuzzer targets (fuzz/), built with clang, AddressSanitizer and UndefinedBehaviorSanitizer.
 build-fuzz: deps
@@ -56,6 +57,10 @@ ASAN_TESTS = unit|e2e-leaks
 # so that the fuzzers take the core that the long end-to-end game leaves idle.
 SANITIZED_RUN ?= build-sanitized
 test: WERROR = ON
+# Each tree builds only the programs that its tests run: not the benchmarks (`make bench` and the
+# other bench targets build them), nor a test program whose suites run in the other tree.
+test: RELEASE_TARGETS = tumbix tumbix_tests make_assets
+test: ASAN_TARGETS = tumbix tumbix_tests tumbix_sound_tests tumbix_screen_tests
 test: build build-asan build-fuzz
 	cd $(BUILD) && $(CTEST) -L '^($(RELEASE_TESTS))$$'
 	mkdir -p $(SANITIZED_RUN)

@@ -6,7 +6,8 @@ FUZZ_SECONDS ?= 600
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := -G "Unix Makefiles"
 
-.PHONY: run test check build build-asan build-fuzz fuzz deps bench assets package translations clean
+.PHONY: run test check build build-bench build-asan build-fuzz fuzz deps bench assets package \
+	translations clean
 
 # Warnings are errors in `make test` only, our CI: `make run` and `make package` build with
 # whatever newer compiler a user has, which may warn about something new. WERROR=ON or OFF sets it
@@ -19,11 +20,15 @@ configure_release = cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Relea
 deps:
 	@scripts/install-deps
 
-# RELEASE_TARGETS and ASAN_TARGETS name what a tree builds; left empty, everything.
 build: deps
 	$(configure_release)
-	cmake --build $(BUILD) -j $(JOBS) $(if $(RELEASE_TARGETS),--target $(RELEASE_TARGETS))
+	cmake --build $(BUILD) -j $(JOBS)
 
+# The benchmarks of the Release tree, which its "all" leaves out.
+build-bench: build
+	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
+
+# ASAN_TARGETS names what the sanitizer tree builds; left empty, everything.
 build-asan: deps
 	cmake -S . -B $(ASAN_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DTUMBIX_SANITIZE=ON \
 		$(werror_flag)
@@ -57,9 +62,7 @@ ASAN_TESTS = unit|e2e-leaks
 # so that the fuzzers take the core that the long end-to-end game leaves idle.
 SANITIZED_RUN ?= build-sanitized
 test: WERROR = ON
-# Each tree builds only the programs that its tests run: not the benchmarks (`make bench` and the
-# other bench targets build them), nor a test program whose suites run in the other tree.
-test: RELEASE_TARGETS = tumbix tumbix_tests make_assets
+# The sanitizer tree builds only the programs that its tests run.
 test: ASAN_TARGETS = tumbix tumbix_tests tumbix_sound_tests tumbix_screen_tests
 test: build build-asan build-fuzz
 	cd $(BUILD) && $(CTEST) -L '^($(RELEASE_TESTS))$$'
@@ -78,25 +81,25 @@ fuzz: build-fuzz
 		fuzz/run-fuzzer $(FUZZ_BUILD)/fuzz/$$target $(FUZZ_SECONDS) || status=1; \
 	done; exit $$status
 
-bench: build
+bench: build-bench
 	$(BUILD)/bench/tumbix_bench
 
 # The start-up against a bare Qt window of the same shape, and what the game spends while nobody
 # touches it: bench/startup.sh and bench/idle.sh, on a private X display and sound server.
 .PHONY: bench-startup bench-idle bench-scale bench-huge-settings soak
-bench-startup: build
+bench-startup: build-bench
 	bench/startup.sh $(BUILD)
 
 # One step of a ball and a whole Expert turn at desktop scales 1, 2 and 3.
-bench-scale: build
+bench-scale: build-bench
 	bench/scale.sh $(BUILD)
 
-bench-idle: build
+bench-idle: build-bench
 	bench/idle.sh $(BUILD)
 
 # Settings files of every size, up to 200 MB: time to the window, memory held, time to exit, and
 # the score board with names that fill the largest file the game takes.
-bench-huge-settings: build
+bench-huge-settings: build-bench
 	bench/huge_settings.sh $(BUILD)
 
 # Ten thousand seeded games played to a full board, with games per second (not in `make test`).

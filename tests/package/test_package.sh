@@ -268,9 +268,11 @@ END_OF_COMPILE
     as_user=(setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups
       env HOME="$lintian_dir/home" TMPDIR="$lintian_dir/home")
   fi
+  # Run from that folder: lintian goes back to the folder it started in, and the build's own, under
+  # /root say, may be closed to that user.
   lintian_status=0
-  "${as_user[@]}" lintian -I --pedantic "$lintian_deb" >"$work/lintian" 2>&1 ||
-    lintian_status=$?
+  (cd "$lintian_dir" && "${as_user[@]}" lintian -I --pedantic "$lintian_deb") \
+    >"$work/lintian" 2>&1 || lintian_status=$?
   if [ "$lintian_status" -ne 0 ] || [ -s "$work/lintian" ]; then
     cat "$work/lintian" >&2
     fail "lintian ended with status $lintian_status and the tags above"

@@ -71,7 +71,7 @@ test: build build-asan build-fuzz
 		>$(SANITIZED_RUN)/CTestTestfile.cmake
 	cd $(SANITIZED_RUN) && $(CTEST) -L '^($(ASAN_TESTS)|fuzz)$$'
 
-# The inner loop: the unit suites of the Release tree, in under a minute once it is built.
+# The inner loop: the unit and fit suites of the Release tree, in under a minute once it is built.
 check: build
 	cd $(BUILD) && $(CTEST) -L '^(unit|fit)$$'
 

@@ -18,6 +18,12 @@ public:
     }
     TDescriptor(const TDescriptor&) = delete;
     TDescriptor& operator=(const TDescriptor&) = delete;
+    TDescriptor(TDescriptor&& other) noexcept : FFd(other.Release()) {}
+    // The descriptor this one held goes to the other, which closes it.
+    TDescriptor& operator=(TDescriptor&& other) noexcept {
+        std::swap(FFd, other.FFd);
+        return *this;
+    }
 
     int Get() const { return FFd; }
     int Release() { return std::exchange(FFd, -1); }

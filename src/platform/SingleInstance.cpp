@@ -146,10 +146,10 @@ struct SingleInstance::Data {
     TStart result = TStart::NoLock;
 #ifdef Q_OS_LINUX
     Address address = AddressOf(guarded);
-    int listener = -1;
+    TDescriptor listener{-1};
     std::unique_ptr<QSocketNotifier> notifier;
     std::function<bool()> raise;
-    std::vector<int> waiting;  // later starts that wait for this game's end
+    std::vector<TDescriptor> waiting;  // later starts that wait for this game's end
 
     // False when the address is taken.
     bool Listen() {
@@ -160,23 +160,24 @@ struct SingleInstance::Data {
             listen(made.Get(), SOMAXCONN) != 0) {
             return false;
         }
-        listener = made.Release();
+        listener = std::move(made);
         return true;
     }
 
     void Watch(std::function<bool()> handler) {
         raise = std::move(handler);
-        if (listener < 0 || notifier) {
+        if (listener.Get() < 0 || notifier) {
             return;
         }
-        notifier = std::make_unique<QSocketNotifier>(listener, QSocketNotifier::Read);
+        notifier = std::make_unique<QSocketNotifier>(listener.Get(), QSocketNotifier::Read);
         QObject::connect(notifier.get(), &QSocketNotifier::activated, notifier.get(),
                          [this] { Accept(); });
     }
 
     void Accept() {
         int handle = -1;
-        while ((handle = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK)) >= 0) {
+        while ((handle = accept4(listener.Get(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK)) >=
+               0) {
             TDescriptor connection(handle);
             pollfd state{handle, POLLIN, 0};
             // Another user's request, or one whose start has given up waiting: nothing to do.
@@ -186,21 +187,15 @@ struct SingleInstance::Data {
             const bool raised = raise && raise();
             const char answer = raised ? kRaised : kClosing;
             if (send(handle, &answer, 1, MSG_NOSIGNAL) == 1 && !raised) {
-                waiting.push_back(connection.Release());
+                waiting.push_back(std::move(connection));
             }
         }
     }
 
+    // The lock first, so that a start that waits for this end finds it free at once; then the
+    // members close the waiting starts' connections, the notifier and the listener, in that order.
     ~Data() {
-        // The lock first, so that a start that waits for this end finds it free at once.
         lock.Unlock();
-        for (const int handle : waiting) {
-            close(handle);
-        }
-        notifier.reset();
-        if (listener >= 0) {
-            close(listener);
-        }
     }
 #endif
 };

@@ -33,16 +33,23 @@ QString TNarration::NoBallSelected() {
 }
 
 QString TNarration::NoPath(const QString& place) {
-    //: Spoken when the selected ball cannot reach the cell pressed: other balls block every path.
-    return place.isEmpty() ? tr("No free path.") : tr("No free path to %1.").arg(place);
+    if (place.isEmpty()) {
+        //: Spoken when the selected ball cannot reach the focused cell: other balls block every
+        //: path.
+        return tr("No free path.");
+    }
+    //: Spoken when the selected ball cannot reach the cell pressed (%1, "row 3, column 5").
+    return tr("No free path to %1.").arg(place);
 }
 
 QString TNarration::Moved(qint8 ball, const QString& place) {
-    //: Spoken when the selected ball has travelled to the focused cell; %1 is the ball ("blue
-    //: ball").
-    return place.isEmpty() ? tr("%1 moved.").arg(BallText(ball))
-                           //: Spoken when the selected ball has travelled to a cell.
-                           : tr("%1 moved to %2.").arg(BallText(ball), place);
+    if (place.isEmpty()) {
+        //: Spoken when the selected ball has travelled to the focused cell; %1 is the ball
+        //: ("blue ball").
+        return tr("%1 moved.").arg(BallText(ball));
+    }
+    //: Spoken when the selected ball has travelled to a cell (%2, "row 5, column 5").
+    return tr("%1 moved to %2.").arg(BallText(ball), place);
 }
 
 QString TNarration::LineRemoved(int balls) {

@@ -66,6 +66,10 @@ void TAnnouncer::Announce(const QString& text) {
         return;
     }
     FText = text;
+    if (Hook()) {
+        Hook()(text);
+        return;
+    }
     if (FNotice == 0) {
         auto* status = new TSpokenAccessible(FWindow, QAccessible::StatusBar, nullptr);
         auto* notice = new TSpokenAccessible(FWindow, QAccessible::Notification, &FText);

@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QPointer>
 #include <QString>
+#include <functional>
 
 class QWidget;
 
@@ -19,9 +20,14 @@ public:
     TAnnouncer(const TAnnouncer&) = delete;
     TAnnouncer& operator=(const TAnnouncer&) = delete;
 
-    // Whether anyone listens: assistive technology on the accessibility bus, or a test's handler.
+    // Whether anyone listens: assistive technology on the accessibility bus, or a test's hook.
     // Nothing of the narration is worth building otherwise.
-    static bool Listening() { return QAccessible::isActive(); }
+    static bool Listening() { return Hook() || QAccessible::isActive(); }
+
+    // The seam for tests: while a hook is set, it hears every announcement instead of the
+    // accessibility bus. The program never sets it.
+    using THook = std::function<void(const QString&)>;
+    static void SetHook(THook hook) { Hook() = std::move(hook); }
 
     // Tells the text, if anyone listens; an empty text says nothing.
     void Announce(const QString& text);
@@ -30,6 +36,11 @@ public:
     const QString& Text() const { return FText; }
 
 private:
+    static THook& Hook() {
+        static THook hook;
+        return hook;
+    }
+
     QPointer<QWidget> FWindow;
     QString FText;
     QAccessible::Id FStatus = 0;  // the status bar, registered at the first announcement

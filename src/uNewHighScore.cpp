@@ -89,6 +89,8 @@ TfrmHighScore::TfrmHighScore(QWidget* owner)
     PlayerName->setObjectName(QStringLiteral("PlayerName"));
     PlayerName->setGeometry(kNamePlace);
     PlayerName->setMaxLength(std::numeric_limits<int>::max());
+    //: What screen readers call the field of the name.
+    PlayerName->setAccessibleName(tr("Your name"));
 
     RzButton1 = new TRzButton(tr("OK"), Panel1);
     RzButton1->setObjectName(QStringLiteral("RzButton1"));

@@ -70,6 +70,7 @@ inline bool Read(const QString& path, Catalogue& catalogue) {
     }
     QXmlStreamReader reader(&file);
     QString context;
+    bool numerus = false;  // the message has a form per plural form, each a <numerusform>
     while (!reader.atEnd()) {
         if (reader.readNext() != QXmlStreamReader::StartElement) {
             continue;
@@ -83,12 +84,13 @@ inline bool Read(const QString& path, Catalogue& catalogue) {
             context = reader.readElementText();
         } else if (name == QLatin1String("message")) {
             catalogue.entries.push_back({context, {}, {}, {}});
+            numerus = reader.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
         } else if (name == QLatin1String("source") && !catalogue.entries.empty()) {
             catalogue.entries.back().source = ElementText(reader);
         } else if (name == QLatin1String("translation") && !catalogue.entries.empty()) {
             Entry& entry = catalogue.entries.back();
             entry.type = reader.attributes().value(QLatin1String("type")).toString();
-            if (reader.attributes().value(QLatin1String("numerus")) != QLatin1String("yes")) {
+            if (!numerus) {
                 entry.translations.push_back(ElementText(reader));
             }
         } else if (name == QLatin1String("numerusform") && !catalogue.entries.empty()) {

@@ -117,6 +117,144 @@
     </message>
 </context>
 <context>
+    <name>TNarration</name>
+    <message>
+        <source>row %1, column %2</source>
+        <extracomment>Where a cell is, inside a spoken sentence (&quot;Blue ball moved to row 5, column 5.&quot;).</extracomment>
+        <translation>riga %1, colonna %2</translation>
+    </message>
+    <message>
+        <source>%1 selected.</source>
+        <extracomment>Spoken when a ball is selected; %1 is what the cell holds (&quot;blue ball&quot;).</extracomment>
+        <translation>%1 selezionata.</translation>
+    </message>
+    <message>
+        <source>%1 already selected.</source>
+        <extracomment>Spoken when the selected ball is pressed again, which changes nothing.</extracomment>
+        <translation>%1 già selezionata.</translation>
+    </message>
+    <message>
+        <source>No ball selected.</source>
+        <extracomment>Spoken when an empty cell is pressed before a ball has been selected.</extracomment>
+        <translation>Nessuna pallina selezionata.</translation>
+    </message>
+    <message>
+        <source>No free path.</source>
+        <extracomment>Spoken when the selected ball cannot reach the focused cell: other balls block every path.</extracomment>
+        <translation>Nessun percorso libero.</translation>
+    </message>
+    <message>
+        <source>No free path to %1.</source>
+        <extracomment>Spoken when the selected ball cannot reach the cell pressed (%1, &quot;row 3, column 5&quot;).</extracomment>
+        <translation>Nessun percorso libero fino a %1.</translation>
+    </message>
+    <message>
+        <source>%1 moved.</source>
+        <extracomment>Spoken when the selected ball has travelled to the focused cell; %1 is the ball (&quot;blue ball&quot;).</extracomment>
+        <translation>%1 spostata.</translation>
+    </message>
+    <message>
+        <source>%1 moved to %2.</source>
+        <extracomment>Spoken when the selected ball has travelled to a cell (%2, &quot;row 5, column 5&quot;).</extracomment>
+        <translation>%1 spostata in %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Line of %n balls removed.</source>
+        <extracomment>Spoken for each line removed from the board, by its number of balls (5 or more).</extracomment>
+        <translation>
+            <numerusform>Linea di %n pallina eliminata.</numerusform>
+            <numerusform>Linea di %n palline eliminata.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points, score %1.</source>
+        <extracomment>Spoken after lines are removed: the points they earned, then the new score.</extracomment>
+        <translation>
+            <numerusform>%n punto, punteggio %1.</numerusform>
+            <numerusform>%n punti, punteggio %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Lines in a row: %n.</source>
+        <extracomment>Spoken from the second line in a row on (lines completed without new balls between them), which earn a bonus.</extracomment>
+        <translation>
+            <numerusform>Linee di fila: %n.</numerusform>
+            <numerusform>Linee di fila: %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <extracomment>One ball of the list of new balls: its colour (&quot;red&quot;) and its cell.</extracomment>
+        <translation>%1 in %2</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>The separator between the new balls in the spoken list.</extracomment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>New balls: %1.</source>
+        <extracomment>Spoken after the balls thrown onto the board: each colour and cell.</extracomment>
+        <translation>Nuove palline: %1.</translation>
+    </message>
+    <message>
+        <source>Next: %1, %2, %3.</source>
+        <extracomment>Spoken after each turn: the colours of the next three balls.</extracomment>
+        <translation>Prossime: %1, %2, %3.</translation>
+    </message>
+    <message>
+        <source>New colour in play: %1.</source>
+        <extracomment>Spoken when the score brings a new colour into play.</extracomment>
+        <translation>Entra in gioco la pallina %1.</translation>
+    </message>
+    <message>
+        <source>Board full. Game over, score %1.</source>
+        <extracomment>Spoken when the last balls fill the board.</extracomment>
+        <translation>Griglia piena. Partita finita, punteggio %1.</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <extracomment>Spoken at the start of a new game, before its first balls.</extracomment>
+        <translation>Nuova partita.</translation>
+    </message>
+    <message>
+        <source>Game resumed: %1, score %2.</source>
+        <extracomment>Spoken at start-up when the game goes on where it stood: the level (&quot;Beginner&quot;), the score and the number of balls on the board.</extracomment>
+        <translation>Partita ripresa: %1, punteggio %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Balls on the board: %n.</source>
+        <extracomment>Spoken with the resumed game: how many balls the board holds.</extracomment>
+        <translation>
+            <numerusform>Palline sulla griglia: %n.</numerusform>
+            <numerusform>Palline sulla griglia: %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Score %1.</source>
+        <extracomment>Spoken on demand (the S key): the score.</extracomment>
+        <translation>Punteggio: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Free cells: %n.</source>
+        <extracomment>Spoken on demand (the S key): how many cells are still empty.</extracomment>
+        <translation>
+            <numerusform>Caselle libere: %n.</numerusform>
+            <numerusform>Caselle libere: %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Selected: %1 at %2.</source>
+        <extracomment>Spoken on demand (the S key): the selected ball (&quot;blue ball&quot;) and its cell.</extracomment>
+        <translation>Selezionata: %1 in %2.</translation>
+    </message>
+    <message>
+        <source>No ball that way.</source>
+        <extracomment>Spoken when the key that jumps to the next ball in a direction finds none.</extracomment>
+        <translation>Nessuna pallina in quella direzione.</translation>
+    </message>
+</context>
+<context>
     <name>TRegIniFile</name>
     <message>
         <source>Invalid data type for &apos;%1&apos;</source>
@@ -163,6 +301,11 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <extracomment>What screen readers call the field of the name.</extracomment>
+        <translation>Il Suo nome</translation>
     </message>
 </context>
 <context>
@@ -368,6 +511,14 @@
         <extracomment>Read by screen readers: the score.</extracomment>
         <translation>Punteggio: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>Lines in a row: %n</source>
+        <extracomment>Read by screen readers for the marks of lines in a row (one &quot;o&quot; per line completed without new balls between them).</extracomment>
+        <translation>
+            <numerusform>Linee di fila: %n</numerusform>
+            <numerusform>Linee di fila: %n</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TfrmOptions</name>
@@ -421,6 +572,11 @@
         <source>Never</source>
         <translation>Mai</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>What screen readers call the track bar of the magic balls: the box&apos;s caption (&quot;Magic Ball&quot;) and the position&apos;s label (&quot;Never&quot;, &quot;Rare&quot;, &quot;Frequent&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>TfrmScoreBoard</name>
@@ -467,6 +623,11 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Place %1: %2, %3, score %4</source>
+        <extracomment>What a screen reader reads of a row of the score board: the place, the name, the date and the score.</extracomment>
+        <translation>Posizione %1: %2, %3, punteggio %4</translation>
     </message>
 </context>
 </TS>

@@ -184,8 +184,8 @@ QString BallText(qint8 value) {
 }
 
 QString BoardText(const TfrmMain& frm) {
-    //: What screen readers read of the board: its columns and its rows.
-    return TfrmMain::tr("Board, %1 by %2 cells").arg(frm.FCols).arg(frm.FRows);
+    //: What screen readers read of the board: its side, which is both its columns and its rows.
+    return TfrmMain::tr("Board, %n by %n cells", nullptr, frm.FCols);
 }
 
 QString CellText(const TfrmMain& frm, int cell) {

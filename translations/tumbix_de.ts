@@ -290,11 +290,6 @@
         <translation>Trag unten deinen Namen ein – für die Ewigkeit!</translation>
     </message>
     <message>
-        <source>You scored %1 points! You are in position %2 in the &quot;%3&quot; high score table!</source>
-        <extracomment>%1 is the score, %2 the place won (1 to 10), %3 the level.</extracomment>
-        <translation>Du hast %1 Punkte erzielt! Damit stehst du auf Platz %2 der Bestenliste „%3“!</translation>
-    </message>
-    <message>
         <source>Tumbix - You&apos;re a winner!</source>
         <translation>Tumbix – Du hast es geschafft!</translation>
     </message>
@@ -306,6 +301,14 @@
         <source>Your name</source>
         <extracomment>What screen readers call the field of the name.</extracomment>
         <translation>Ihr Name</translation>
+    </message>
+    <message numerus="yes">
+        <source>You scored %n points! You are in position %1 in the &quot;%2&quot; high score table!</source>
+        <extracomment>%n is the score, %1 the place won (1 to 10), %2 the level.</extracomment>
+        <translation>
+            <numerusform>Du hast %n Punkt erzielt! Damit stehst du auf Platz %1 der Bestenliste „%2“!</numerusform>
+            <numerusform>Du hast %n Punkte erzielt! Damit stehst du auf Platz %1 der Bestenliste „%2“!</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -375,11 +378,6 @@
     <message>
         <source>magic ball</source>
         <translation>Zauberkugel</translation>
-    </message>
-    <message>
-        <source>Board, %1 by %2 cells</source>
-        <extracomment>What screen readers read of the board: its columns and its rows.</extracomment>
-        <translation>Spielfeld, %1 mal %2 Felder</translation>
     </message>
     <message>
         <source>empty</source>
@@ -517,6 +515,14 @@
         <translation>
             <numerusform>Linien in Folge: %n</numerusform>
             <numerusform>Linien in Folge: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Board, %n by %n cells</source>
+        <extracomment>What screen readers read of the board: its side, which is both its columns and its rows.</extracomment>
+        <translation>
+            <numerusform>Spielfeld, %n mal %n Feld</numerusform>
+            <numerusform>Spielfeld, %n mal %n Felder</numerusform>
         </translation>
     </message>
 </context>

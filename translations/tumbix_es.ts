@@ -283,16 +283,11 @@
     <name>TfrmHighScore</name>
     <message>
         <source>Well done! You have achieved a High Score!</source>
-        <translation>¡Bien hecho! ¡Has logrado una de las mejores puntuaciones!</translation>
+        <translation>¡Bien hecho! ¡Nueva mejor puntuación!</translation>
     </message>
     <message>
         <source>Please, type in your name below to keep it forever!</source>
         <translation>¡Escribe tu nombre aquí abajo para pasar a la historia!</translation>
-    </message>
-    <message>
-        <source>You scored %1 points! You are in position %2 in the &quot;%3&quot; high score table!</source>
-        <extracomment>%1 is the score, %2 the place won (1 to 10), %3 the level.</extracomment>
-        <translation>¡Has hecho %1 puntos! ¡Estás en el puesto %2 de las mejores puntuaciones del nivel %3!</translation>
     </message>
     <message>
         <source>Tumbix - You&apos;re a winner!</source>
@@ -306,6 +301,14 @@
         <source>Your name</source>
         <extracomment>What screen readers call the field of the name.</extracomment>
         <translation>Su nombre</translation>
+    </message>
+    <message numerus="yes">
+        <source>You scored %n points! You are in position %1 in the &quot;%2&quot; high score table!</source>
+        <extracomment>%n is the score, %1 the place won (1 to 10), %2 the level.</extracomment>
+        <translation>
+            <numerusform>¡Has hecho %n punto! ¡Estás en el puesto %1 de las mejores puntuaciones del nivel %2!</numerusform>
+            <numerusform>¡Has hecho %n puntos! ¡Estás en el puesto %1 de las mejores puntuaciones del nivel %2!</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -375,11 +378,6 @@
     <message>
         <source>magic ball</source>
         <translation>bola mágica</translation>
-    </message>
-    <message>
-        <source>Board, %1 by %2 cells</source>
-        <extracomment>What screen readers read of the board: its columns and its rows.</extracomment>
-        <translation>Tablero, %1 por %2 casillas</translation>
     </message>
     <message>
         <source>empty</source>
@@ -486,11 +484,11 @@
     </message>
     <message>
         <source>The saved game %1 could not be read, nor set aside.</source>
-        <translation>No se pudo leer ni apartar la partida guardada %1.</translation>
+        <translation>No se pudo leer la partida guardada %1 ni cambiarle el nombre.</translation>
     </message>
     <message>
         <source>The saved game could not be read. It was set aside as %1.</source>
-        <translation>No se pudo leer la partida guardada. Se ha apartado como %1.</translation>
+        <translation>No se pudo leer la partida guardada. Se le ha cambiado el nombre a %1.</translation>
     </message>
     <message>
         <source>Stay the patient course
@@ -498,7 +496,7 @@
 <byte value="xd"/>The game is over.</source>
         <extracomment>A short poem of three rows (of 5, 7 and 5 syllables), separated by a line feed and a carriage return.</extracomment>
         <translation>Paciencia y calma,
-<byte value="xd"/>poco vale tu enojo:
+<byte value="xd"/>poco vale tu enfado:
 <byte value="xd"/>se acabó el juego.</translation>
     </message>
     <message>
@@ -517,6 +515,14 @@
         <translation>
             <numerusform>Líneas seguidas: %n</numerusform>
             <numerusform>Líneas seguidas: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Board, %n by %n cells</source>
+        <extracomment>What screen readers read of the board: its side, which is both its columns and its rows.</extracomment>
+        <translation>
+            <numerusform>Tablero, %n por %n casilla</numerusform>
+            <numerusform>Tablero, %n por %n casillas</numerusform>
         </translation>
     </message>
 </context>

@@ -91,7 +91,7 @@
         <source>Tumbix cannot make its lock file %1: %2.
 <byte value="xd"/>The lock keeps two games from writing over each other&apos;s settings, and no game starts without it. Make that folder writable, then start Tumbix again.</source>
         <translation>Tumbix ne peut pas créer son fichier de verrouillage %1&#xa0;: %2.
-<byte value="xd"/>Ce verrou empêche deux parties d’écraser la configuration l’une de l’autre, et aucune partie ne démarre sans lui. Rendez ce dossier accessible en écriture, puis relancez Tumbix.</translation>
+<byte value="xd"/>Ce verrou empêche deux exemplaires de Tumbix d’écraser la configuration l’un de l’autre, et Tumbix ne démarre pas sans lui. Rendez ce dossier accessible en écriture, puis relancez Tumbix.</translation>
     </message>
 </context>
 <context>
@@ -290,11 +290,6 @@
         <translation>Inscrivez votre nom ci-dessous pour entrer dans la légende&#x202f;!</translation>
     </message>
     <message>
-        <source>You scored %1 points! You are in position %2 in the &quot;%3&quot; high score table!</source>
-        <extracomment>%1 is the score, %2 the place won (1 to 10), %3 the level.</extracomment>
-        <translation>Vous avez marqué %1 points&#x202f;! Vous prenez la place %2 des meilleurs scores du niveau %3&#x202f;!</translation>
-    </message>
-    <message>
         <source>Tumbix - You&apos;re a winner!</source>
         <translation>Tumbix – Vous avez gagné&#x202f;!</translation>
     </message>
@@ -306,6 +301,14 @@
         <source>Your name</source>
         <extracomment>What screen readers call the field of the name.</extracomment>
         <translation>Votre nom</translation>
+    </message>
+    <message numerus="yes">
+        <source>You scored %n points! You are in position %1 in the &quot;%2&quot; high score table!</source>
+        <extracomment>%n is the score, %1 the place won (1 to 10), %2 the level.</extracomment>
+        <translation>
+            <numerusform>Vous avez marqué %n point&#x202f;! Vous occupez la place nº&#x202f;%1 des meilleurs scores du niveau %2&#x202f;!</numerusform>
+            <numerusform>Vous avez marqué %n points&#x202f;! Vous occupez la place nº&#x202f;%1 des meilleurs scores du niveau %2&#x202f;!</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -375,11 +378,6 @@
     <message>
         <source>magic ball</source>
         <translation>boule magique</translation>
-    </message>
-    <message>
-        <source>Board, %1 by %2 cells</source>
-        <extracomment>What screen readers read of the board: its columns and its rows.</extracomment>
-        <translation>Plateau, %1 cases sur %2</translation>
     </message>
     <message>
         <source>empty</source>
@@ -517,6 +515,14 @@
         <translation>
             <numerusform>Lignes d’affilée&#xa0;: %n</numerusform>
             <numerusform>Lignes d’affilée&#xa0;: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Board, %n by %n cells</source>
+        <extracomment>What screen readers read of the board: its side, which is both its columns and its rows.</extracomment>
+        <translation>
+            <numerusform>Plateau, %n case sur %n</numerusform>
+            <numerusform>Plateau, %n cases sur %n</numerusform>
         </translation>
     </message>
 </context>

@@ -91,7 +91,7 @@
         <source>Tumbix cannot make its lock file %1: %2.
 <byte value="xd"/>The lock keeps two games from writing over each other&apos;s settings, and no game starts without it. Make that folder writable, then start Tumbix again.</source>
         <translation>Tumbix non può creare il suo file di blocco %1: %2.
-<byte value="xd"/>Il blocco impedisce a due partite di sovrascriversi a vicenda le impostazioni, e senza di esso nessuna partita si avvia. Rendi scrivibile quella cartella, poi avvia di nuovo Tumbix.</translation>
+<byte value="xd"/>Il blocco impedisce a due copie di Tumbix di sovrascriversi a vicenda le impostazioni, e senza di esso Tumbix non si avvia. Rendi scrivibile quella cartella, poi avvia di nuovo Tumbix.</translation>
     </message>
 </context>
 <context>
@@ -290,11 +290,6 @@
         <translation>Scrivi qui sotto il tuo nome per passare alla storia!</translation>
     </message>
     <message>
-        <source>You scored %1 points! You are in position %2 in the &quot;%3&quot; high score table!</source>
-        <extracomment>%1 is the score, %2 the place won (1 to 10), %3 the level.</extracomment>
-        <translation>Hai totalizzato %1 punti! Sei al %2° posto nella classifica del livello %3!</translation>
-    </message>
-    <message>
         <source>Tumbix - You&apos;re a winner!</source>
         <translation>Tumbix – Hai vinto!</translation>
     </message>
@@ -306,6 +301,14 @@
         <source>Your name</source>
         <extracomment>What screen readers call the field of the name.</extracomment>
         <translation>Il Suo nome</translation>
+    </message>
+    <message numerus="yes">
+        <source>You scored %n points! You are in position %1 in the &quot;%2&quot; high score table!</source>
+        <extracomment>%n is the score, %1 the place won (1 to 10), %2 the level.</extracomment>
+        <translation>
+            <numerusform>Hai totalizzato %n punto! Sei al %1° posto nella classifica del livello %2!</numerusform>
+            <numerusform>Hai totalizzato %n punti! Sei al %1° posto nella classifica del livello %2!</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -375,11 +378,6 @@
     <message>
         <source>magic ball</source>
         <translation>pallina magica</translation>
-    </message>
-    <message>
-        <source>Board, %1 by %2 cells</source>
-        <extracomment>What screen readers read of the board: its columns and its rows.</extracomment>
-        <translation>Griglia, %1 per %2 caselle</translation>
     </message>
     <message>
         <source>empty</source>
@@ -517,6 +515,14 @@
         <translation>
             <numerusform>Linee di fila: %n</numerusform>
             <numerusform>Linee di fila: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Board, %n by %n cells</source>
+        <extracomment>What screen readers read of the board: its side, which is both its columns and its rows.</extracomment>
+        <translation>
+            <numerusform>Griglia, %n per %n casella</numerusform>
+            <numerusform>Griglia, %n per %n caselle</numerusform>
         </translation>
     </message>
 </context>

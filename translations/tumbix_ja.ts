@@ -104,7 +104,7 @@
     <message>
         <source>About Vontar:</source>
         <extracomment>The caption of the About box; Vontar is a name.</extracomment>
-        <translation>Vontar について</translation>
+        <translation>Vontar のバージョン情報</translation>
     </message>
     <message>
         <source>Version </source>
@@ -285,11 +285,6 @@
         <translation>下に名前を入力して、この記録を永遠に残しましょう！</translation>
     </message>
     <message>
-        <source>You scored %1 points! You are in position %2 in the &quot;%3&quot; high score table!</source>
-        <extracomment>%1 is the score, %2 the place won (1 to 10), %3 the level.</extracomment>
-        <translation>%1点を獲得しました！「%3」のハイスコアで%2位に入りました！</translation>
-    </message>
-    <message>
         <source>Tumbix - You&apos;re a winner!</source>
         <translation>Tumbix - やりましたね！</translation>
     </message>
@@ -301,6 +296,13 @@
         <source>Your name</source>
         <extracomment>What screen readers call the field of the name.</extracomment>
         <translation>お名前</translation>
+    </message>
+    <message numerus="yes">
+        <source>You scored %n points! You are in position %1 in the &quot;%2&quot; high score table!</source>
+        <extracomment>%n is the score, %1 the place won (1 to 10), %2 the level.</extracomment>
+        <translation>
+            <numerusform>%n点を獲得しました！「%2」のハイスコアで%1位に入りました！</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -372,11 +374,6 @@
         <translation>マジックボール</translation>
     </message>
     <message>
-        <source>Board, %1 by %2 cells</source>
-        <extracomment>What screen readers read of the board: its columns and its rows.</extracomment>
-        <translation>盤面、横%1×縦%2マス</translation>
-    </message>
-    <message>
         <source>empty</source>
         <translation>空き</translation>
     </message>
@@ -392,7 +389,7 @@
     <message>
         <source>The rules for this game are very simple. You move the balls, one at a time, trying to create horizontal, vertical or diagonal lines of five or more balls of the same color. If you succeed, this line disappears and you get some points, if not, there will be three more balls thrown on the board. Longer lines will give you (some) bonus points. The longer the line, the more points. The colors and position of the new balls thrown on the board are random. When you finish more than one line in a row, you get bonus points for each additional line. </source>
         <extracomment>The instructions, one paragraph at a time.</extracomment>
-        <translation>このゲームのルールはとても簡単です。ボールを1個ずつ動かして、同じ色のボールを縦・横・斜めのいずれかに 5個以上並べ、列を作りましょう。列ができるとその列は消えて得点が入ります。できなかったときは、盤面に新しいボールが 3個投げ込まれます。長い列を作ると（少し）ボーナス点がもらえます。列が長いほど得点も多くなります。新しく投げ込まれるボールの色と位置はランダムです。続けて何本も列を消すと、2本目からは1本ごとにボーナス点がもらえます。</translation>
+        <translation>このゲームのルールはとても簡単です。ボールを1個ずつ動かして、同じ色のボールを縦・横・斜めのいずれかに5個以上並べ、列を作りましょう。列ができるとその列は消えて得点が入ります。できなかったときは、盤面に新しいボールが3個投げ込まれます。長い列を作ると（少し）ボーナス点がもらえます。列が長いほど得点も多くなります。新しく投げ込まれるボールの色と位置はランダムです。続けて何本も列を消すと、2本目からは1本ごとにボーナス点がもらえます。</translation>
     </message>
     <message>
         <source>The game ends when the board is filled up. </source>
@@ -448,15 +445,15 @@
     </message>
     <message>
         <source>&amp;Beginner (9x9)</source>
-        <translation>初級(&amp;B) (9x9)</translation>
+        <translation>初級 (9x9)(&amp;B)</translation>
     </message>
     <message>
         <source>Inter&amp;mediate (11x11)</source>
-        <translation>中級(&amp;M) (11x11)</translation>
+        <translation>中級 (11x11)(&amp;M)</translation>
     </message>
     <message>
         <source>&amp;Expert (15x15)</source>
-        <translation>上級(&amp;E) (15x15)</translation>
+        <translation>上級 (15x15)(&amp;E)</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -511,6 +508,13 @@
         <extracomment>Read by screen readers for the marks of lines in a row (one &quot;o&quot; per line completed without new balls between them).</extracomment>
         <translation>
             <numerusform>連続ライン数：%n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Board, %n by %n cells</source>
+        <extracomment>What screen readers read of the board: its side, which is both its columns and its rows.</extracomment>
+        <translation>
+            <numerusform>盤面、横%n×縦%nマス</numerusform>
         </translation>
     </message>
 </context>

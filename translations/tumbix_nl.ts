@@ -290,11 +290,6 @@
         <translation>Vul hieronder je naam in, dan blijft je score voor altijd bewaard!</translation>
     </message>
     <message>
-        <source>You scored %1 points! You are in position %2 in the &quot;%3&quot; high score table!</source>
-        <extracomment>%1 is the score, %2 the place won (1 to 10), %3 the level.</extracomment>
-        <translation>Je hebt %1 punten gescoord! Je staat op plaats %2 in de topscorelijst “%3”!</translation>
-    </message>
-    <message>
         <source>Tumbix - You&apos;re a winner!</source>
         <translation>Tumbix – je bent een winnaar!</translation>
     </message>
@@ -306,6 +301,14 @@
         <source>Your name</source>
         <extracomment>What screen readers call the field of the name.</extracomment>
         <translation>Uw naam</translation>
+    </message>
+    <message numerus="yes">
+        <source>You scored %n points! You are in position %1 in the &quot;%2&quot; high score table!</source>
+        <extracomment>%n is the score, %1 the place won (1 to 10), %2 the level.</extracomment>
+        <translation>
+            <numerusform>Je hebt %n punt gescoord! Je staat op plaats %1 in de topscorelijst “%2”!</numerusform>
+            <numerusform>Je hebt %n punten gescoord! Je staat op plaats %1 in de topscorelijst “%2”!</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -375,11 +378,6 @@
     <message>
         <source>magic ball</source>
         <translation>toverbal</translation>
-    </message>
-    <message>
-        <source>Board, %1 by %2 cells</source>
-        <extracomment>What screen readers read of the board: its columns and its rows.</extracomment>
-        <translation>Speelveld, %1 bij %2 vakjes</translation>
     </message>
     <message>
         <source>empty</source>
@@ -517,6 +515,14 @@
         <translation>
             <numerusform>Lijnen op rij: %n</numerusform>
             <numerusform>Lijnen op rij: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Board, %n by %n cells</source>
+        <extracomment>What screen readers read of the board: its side, which is both its columns and its rows.</extracomment>
+        <translation>
+            <numerusform>Speelveld, %n bij %n vakje</numerusform>
+            <numerusform>Speelveld, %n bij %n vakjes</numerusform>
         </translation>
     </message>
 </context>

@@ -295,11 +295,6 @@
         <translation>Wpisz poniżej swoje imię, by ten wynik przeszedł do historii!</translation>
     </message>
     <message>
-        <source>You scored %1 points! You are in position %2 in the &quot;%3&quot; high score table!</source>
-        <extracomment>%1 is the score, %2 the place won (1 to 10), %3 the level.</extracomment>
-        <translation>Twój wynik: %1 pkt! Zajmujesz %2. miejsce w tabeli najlepszych wyników „%3”!</translation>
-    </message>
-    <message>
         <source>Tumbix - You&apos;re a winner!</source>
         <translation>Tumbix – wygrywasz!</translation>
     </message>
@@ -311,6 +306,15 @@
         <source>Your name</source>
         <extracomment>What screen readers call the field of the name.</extracomment>
         <translation>Imię</translation>
+    </message>
+    <message numerus="yes">
+        <source>You scored %n points! You are in position %1 in the &quot;%2&quot; high score table!</source>
+        <extracomment>%n is the score, %1 the place won (1 to 10), %2 the level.</extracomment>
+        <translation>
+            <numerusform>Twój wynik to %n punkt! Zajmujesz %1. miejsce w tabeli najlepszych wyników „%2”!</numerusform>
+            <numerusform>Twój wynik to %n punkty! Zajmujesz %1. miejsce w tabeli najlepszych wyników „%2”!</numerusform>
+            <numerusform>Twój wynik to %n punktów! Zajmujesz %1. miejsce w tabeli najlepszych wyników „%2”!</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -380,11 +384,6 @@
     <message>
         <source>magic ball</source>
         <translation>magiczna kulka</translation>
-    </message>
-    <message>
-        <source>Board, %1 by %2 cells</source>
-        <extracomment>What screen readers read of the board: its columns and its rows.</extracomment>
-        <translation>Plansza, %1 na %2 pól</translation>
     </message>
     <message>
         <source>empty</source>
@@ -523,6 +522,15 @@
             <numerusform>Linii z rzędu: %n</numerusform>
             <numerusform>Linii z rzędu: %n</numerusform>
             <numerusform>Linii z rzędu: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Board, %n by %n cells</source>
+        <extracomment>What screen readers read of the board: its side, which is both its columns and its rows.</extracomment>
+        <translation>
+            <numerusform>Plansza, %n na %n pole</numerusform>
+            <numerusform>Plansza, %n na %n pola</numerusform>
+            <numerusform>Plansza, %n na %n pól</numerusform>
         </translation>
     </message>
 </context>

@@ -290,11 +290,6 @@
         <translation>Digite seu nome aqui embaixo para ficar na história!</translation>
     </message>
     <message>
-        <source>You scored %1 points! You are in position %2 in the &quot;%3&quot; high score table!</source>
-        <extracomment>%1 is the score, %2 the place won (1 to 10), %3 the level.</extracomment>
-        <translation>Você fez %1 pontos! Está em %2º lugar nos recordes do nível %3!</translation>
-    </message>
-    <message>
         <source>Tumbix - You&apos;re a winner!</source>
         <translation>Tumbix – Você é fera!</translation>
     </message>
@@ -306,6 +301,14 @@
         <source>Your name</source>
         <extracomment>What screen readers call the field of the name.</extracomment>
         <translation>Seu nome</translation>
+    </message>
+    <message numerus="yes">
+        <source>You scored %n points! You are in position %1 in the &quot;%2&quot; high score table!</source>
+        <extracomment>%n is the score, %1 the place won (1 to 10), %2 the level.</extracomment>
+        <translation>
+            <numerusform>Você fez %n ponto! Está em %1º lugar nos recordes do nível %2!</numerusform>
+            <numerusform>Você fez %n pontos! Está em %1º lugar nos recordes do nível %2!</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -377,22 +380,17 @@
         <translation>bola mágica</translation>
     </message>
     <message>
-        <source>Board, %1 by %2 cells</source>
-        <extracomment>What screen readers read of the board: its columns and its rows.</extracomment>
-        <translation>Tabuleiro, %1 por %2 casas</translation>
-    </message>
-    <message>
         <source>empty</source>
         <translation>vazia</translation>
     </message>
     <message>
         <source>Row %1, column %2, %3, selected</source>
         <extracomment>What screen readers read of a cell: its row, its column and what it holds (&quot;empty&quot;, &quot;red ball&quot;), and whether its ball is selected.</extracomment>
-        <translation>Fileira %1, coluna %2, %3, selecionada</translation>
+        <translation>Linha %1, coluna %2, %3, selecionada</translation>
     </message>
     <message>
         <source>Row %1, column %2, %3</source>
-        <translation>Fileira %1, coluna %2, %3</translation>
+        <translation>Linha %1, coluna %2, %3</translation>
     </message>
     <message>
         <source>The rules for this game are very simple. You move the balls, one at a time, trying to create horizontal, vertical or diagonal lines of five or more balls of the same color. If you succeed, this line disappears and you get some points, if not, there will be three more balls thrown on the board. Longer lines will give you (some) bonus points. The longer the line, the more points. The colors and position of the new balls thrown on the board are random. When you finish more than one line in a row, you get bonus points for each additional line. </source>
@@ -486,11 +484,11 @@
     </message>
     <message>
         <source>The saved game %1 could not be read, nor set aside.</source>
-        <translation>Não foi possível ler nem separar o jogo salvo %1.</translation>
+        <translation>Não foi possível ler nem renomear o jogo salvo %1.</translation>
     </message>
     <message>
         <source>The saved game could not be read. It was set aside as %1.</source>
-        <translation>Não foi possível ler o jogo salvo. Ele foi separado como %1.</translation>
+        <translation>Não foi possível ler o jogo salvo. Ele foi renomeado para %1.</translation>
     </message>
     <message>
         <source>Stay the patient course
@@ -517,6 +515,14 @@
         <translation>
             <numerusform>Linhas seguidas: %n</numerusform>
             <numerusform>Linhas seguidas: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Board, %n by %n cells</source>
+        <extracomment>What screen readers read of the board: its side, which is both its columns and its rows.</extracomment>
+        <translation>
+            <numerusform>Tabuleiro, %n por %n casa</numerusform>
+            <numerusform>Tabuleiro, %n por %n casas</numerusform>
         </translation>
     </message>
 </context>

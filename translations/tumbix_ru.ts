@@ -104,7 +104,7 @@
     <message>
         <source>About Vontar:</source>
         <extracomment>The caption of the About box; Vontar is a name.</extracomment>
-        <translation>О Vontar:</translation>
+        <translation>О программе Vontar:</translation>
     </message>
     <message>
         <source>Version </source>
@@ -295,11 +295,6 @@
         <translation>Введите ниже своё имя, чтобы оно осталось в веках!</translation>
     </message>
     <message>
-        <source>You scored %1 points! You are in position %2 in the &quot;%3&quot; high score table!</source>
-        <extracomment>%1 is the score, %2 the place won (1 to 10), %3 the level.</extracomment>
-        <translation>Набрано очков: %1! Вы на %2-м месте в таблице рекордов «%3»!</translation>
-    </message>
-    <message>
         <source>Tumbix - You&apos;re a winner!</source>
         <translation>Tumbix — вы победили!</translation>
     </message>
@@ -311,6 +306,15 @@
         <source>Your name</source>
         <extracomment>What screen readers call the field of the name.</extracomment>
         <translation>Ваше имя</translation>
+    </message>
+    <message numerus="yes">
+        <source>You scored %n points! You are in position %1 in the &quot;%2&quot; high score table!</source>
+        <extracomment>%n is the score, %1 the place won (1 to 10), %2 the level.</extracomment>
+        <translation>
+            <numerusform>Вы набрали %n очко! Вы на %1-м месте в таблице рекордов «%2»!</numerusform>
+            <numerusform>Вы набрали %n очка! Вы на %1-м месте в таблице рекордов «%2»!</numerusform>
+            <numerusform>Вы набрали %n очков! Вы на %1-м месте в таблице рекордов «%2»!</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -380,11 +384,6 @@
     <message>
         <source>magic ball</source>
         <translation>волшебный шарик</translation>
-    </message>
-    <message>
-        <source>Board, %1 by %2 cells</source>
-        <extracomment>What screen readers read of the board: its columns and its rows.</extracomment>
-        <translation>Поле, %1 на %2 клеток</translation>
     </message>
     <message>
         <source>empty</source>
@@ -523,6 +522,15 @@
             <numerusform>Линий подряд: %n</numerusform>
             <numerusform>Линий подряд: %n</numerusform>
             <numerusform>Линий подряд: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Board, %n by %n cells</source>
+        <extracomment>What screen readers read of the board: its side, which is both its columns and its rows.</extracomment>
+        <translation>
+            <numerusform>Поле, %n на %n клетку</numerusform>
+            <numerusform>Поле, %n на %n клетки</numerusform>
+            <numerusform>Поле, %n на %n клеток</numerusform>
         </translation>
     </message>
 </context>

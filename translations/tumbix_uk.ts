@@ -295,11 +295,6 @@
         <translation>Впишіть нижче своє ім’я, щоб воно залишилося назавжди!</translation>
     </message>
     <message>
-        <source>You scored %1 points! You are in position %2 in the &quot;%3&quot; high score table!</source>
-        <extracomment>%1 is the score, %2 the place won (1 to 10), %3 the level.</extracomment>
-        <translation>Набрано очок: %1! Ви на %2-му місці в таблиці рекордів «%3»!</translation>
-    </message>
-    <message>
         <source>Tumbix - You&apos;re a winner!</source>
         <translation>Tumbix — ви перемогли!</translation>
     </message>
@@ -311,6 +306,15 @@
         <source>Your name</source>
         <extracomment>What screen readers call the field of the name.</extracomment>
         <translation>Ваше ім’я</translation>
+    </message>
+    <message numerus="yes">
+        <source>You scored %n points! You are in position %1 in the &quot;%2&quot; high score table!</source>
+        <extracomment>%n is the score, %1 the place won (1 to 10), %2 the level.</extracomment>
+        <translation>
+            <numerusform>Ви набрали %n очко! Ви на %1-му місці в таблиці рекордів «%2»!</numerusform>
+            <numerusform>Ви набрали %n очки! Ви на %1-му місці в таблиці рекордів «%2»!</numerusform>
+            <numerusform>Ви набрали %n очок! Ви на %1-му місці в таблиці рекордів «%2»!</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -380,11 +384,6 @@
     <message>
         <source>magic ball</source>
         <translation>чарівна кулька</translation>
-    </message>
-    <message>
-        <source>Board, %1 by %2 cells</source>
-        <extracomment>What screen readers read of the board: its columns and its rows.</extracomment>
-        <translation>Поле, %1 на %2 клітинок</translation>
     </message>
     <message>
         <source>empty</source>
@@ -502,7 +501,7 @@
 <byte value="xd"/>Of little worth is your ire
 <byte value="xd"/>The game is over.</source>
         <extracomment>A short poem of three rows (of 5, 7 and 5 syllables), separated by a line feed and a carriage return.</extracomment>
-        <translation>Терпи, козаче
+        <translation>Терпіння й спокій
 <byte value="xd"/>Гнів тут не допоможе
 <byte value="xd"/>Гра закінчилась.</translation>
     </message>
@@ -523,6 +522,15 @@
             <numerusform>Ліній поспіль: %n</numerusform>
             <numerusform>Ліній поспіль: %n</numerusform>
             <numerusform>Ліній поспіль: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Board, %n by %n cells</source>
+        <extracomment>What screen readers read of the board: its side, which is both its columns and its rows.</extracomment>
+        <translation>
+            <numerusform>Поле, %n на %n клітинку</numerusform>
+            <numerusform>Поле, %n на %n клітинки</numerusform>
+            <numerusform>Поле, %n на %n клітинок</numerusform>
         </translation>
     </message>
 </context>

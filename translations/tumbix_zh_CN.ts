@@ -285,11 +285,6 @@
         <translation>请在下方输入你的名字，让这份纪录永远留存！</translation>
     </message>
     <message>
-        <source>You scored %1 points! You are in position %2 in the &quot;%3&quot; high score table!</source>
-        <extracomment>%1 is the score, %2 the place won (1 to 10), %3 the level.</extracomment>
-        <translation>你得了 %1 分！在“%3”高分榜上名列第 %2 位！</translation>
-    </message>
-    <message>
         <source>Tumbix - You&apos;re a winner!</source>
         <translation>Tumbix - 恭喜上榜！</translation>
     </message>
@@ -301,6 +296,13 @@
         <source>Your name</source>
         <extracomment>What screen readers call the field of the name.</extracomment>
         <translation>您的名字</translation>
+    </message>
+    <message numerus="yes">
+        <source>You scored %n points! You are in position %1 in the &quot;%2&quot; high score table!</source>
+        <extracomment>%n is the score, %1 the place won (1 to 10), %2 the level.</extracomment>
+        <translation>
+            <numerusform>你得了 %n 分！在“%2”高分榜上名列第 %1 位！</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -341,40 +343,35 @@
     <message>
         <source>blue ball</source>
         <extracomment>What a cell holds, as screen readers read it (&quot;Row 3, column 5, red ball&quot;).</extracomment>
-        <translation>蓝球</translation>
+        <translation>蓝色球</translation>
     </message>
     <message>
         <source>red ball</source>
-        <translation>红球</translation>
+        <translation>红色球</translation>
     </message>
     <message>
         <source>green ball</source>
-        <translation>绿球</translation>
+        <translation>绿色球</translation>
     </message>
     <message>
         <source>grey ball</source>
-        <translation>灰球</translation>
+        <translation>灰色球</translation>
     </message>
     <message>
         <source>yellow ball</source>
-        <translation>黄球</translation>
+        <translation>黄色球</translation>
     </message>
     <message>
         <source>violet ball</source>
-        <translation>紫球</translation>
+        <translation>紫色球</translation>
     </message>
     <message>
         <source>black ball</source>
-        <translation>黑球</translation>
+        <translation>黑色球</translation>
     </message>
     <message>
         <source>magic ball</source>
         <translation>魔法球</translation>
-    </message>
-    <message>
-        <source>Board, %1 by %2 cells</source>
-        <extracomment>What screen readers read of the board: its columns and its rows.</extracomment>
-        <translation>棋盘，%1 列 × %2 行</translation>
     </message>
     <message>
         <source>empty</source>
@@ -448,15 +445,15 @@
     </message>
     <message>
         <source>&amp;Beginner (9x9)</source>
-        <translation>初级(&amp;B) (9x9)</translation>
+        <translation>初级 (9x9)(&amp;B)</translation>
     </message>
     <message>
         <source>Inter&amp;mediate (11x11)</source>
-        <translation>中级(&amp;M) (11x11)</translation>
+        <translation>中级 (11x11)(&amp;M)</translation>
     </message>
     <message>
         <source>&amp;Expert (15x15)</source>
-        <translation>高级(&amp;E) (15x15)</translation>
+        <translation>高级 (15x15)(&amp;E)</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -511,6 +508,13 @@
         <extracomment>Read by screen readers for the marks of lines in a row (one &quot;o&quot; per line completed without new balls between them).</extracomment>
         <translation>
             <numerusform>连续消除行数：%n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Board, %n by %n cells</source>
+        <extracomment>What screen readers read of the board: its side, which is both its columns and its rows.</extracomment>
+        <translation>
+            <numerusform>棋盘，%n 列 × %n 行</numerusform>
         </translation>
     </message>
 </context>

@@ -218,13 +218,9 @@ struct SingleInstance::Data {
     // Another user's program sits on the address: the game listens on a name of chance instead,
     // which its lock file tells the later starts. Without a note there, it plays unreachable.
     void ListenElsewhere() {
-        // Two draws of 128 bits never meet; the second is for a name taken all the same.
-        for (int tries = 0; tries < 2; ++tries) {
-            const QByteArray name = RandomName();
-            if (Listen(Named(name))) {
-                lock->SetNote(name + '\n');
-                return;
-            }
+        const QByteArray name = RandomName();
+        if (Listen(Named(name))) {
+            lock->SetNote(name + '\n');
         }
     }
 

@@ -68,6 +68,16 @@
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>Tumbix cannot write its settings file %1: %2.
+<byte value="xd"/>You can play, but the options and high scores of this session will not be kept.</source>
+        <extracomment>%2 is the system&apos;s reason, such as &quot;Read-only file system&quot;.</extracomment>
+        <translation>Tumbix kann seine Einstellungsdatei %1 nicht schreiben: %2.
+<byte value="xd"/>Du kannst spielen, aber die Optionen und Bestenlisten dieser Sitzung werden nicht gespeichert.</translation>
+    </message>
+</context>
+<context>
     <name>SingleInstance</name>
     <message>
         <source>Tumbix is already running with the settings file %1, but it does not respond.
@@ -82,16 +92,23 @@
 <byte value="xd"/>Starte es erneut, sobald es beendet ist.</translation>
     </message>
     <message>
-        <source>Tumbix cannot use its lock file %1: %2, which it cannot replace.
-<byte value="xd"/>Remove it, then start Tumbix again.</source>
-        <translation>Tumbix kann seine Sperrdatei %1 nicht verwenden und nicht ersetzen (%2).
-<byte value="xd"/>Entferne sie und starte Tumbix dann erneut.</translation>
-    </message>
-    <message>
         <source>Tumbix cannot make its lock file %1: %2.
 <byte value="xd"/>The lock keeps two games from writing over each other&apos;s settings, and no game starts without it. Make that folder writable, then start Tumbix again.</source>
         <translation>Tumbix kann seine Sperrdatei %1 nicht anlegen: %2.
 <byte value="xd"/>Die Sperre verhindert, dass zwei Spiele gegenseitig ihre Einstellungen überschreiben, und ohne sie startet kein Spiel. Mach diesen Ordner beschreibbar und starte Tumbix dann erneut.</translation>
+    </message>
+    <message>
+        <source>Another user&apos;s Tumbix is running with the settings file %1.
+<byte value="xd"/>Start Tumbix again once that game has ended.</source>
+        <translation>Tumbix läuft bereits für einen anderen Benutzer mit der Einstellungsdatei %1.
+<byte value="xd"/>Starte Tumbix erneut, sobald dieses Spiel beendet ist.</translation>
+    </message>
+    <message>
+        <source>Tumbix cannot use its lock file %1: %2 stands in its place, which it cannot replace (%3).
+<byte value="xd"/>Remove it, then start Tumbix again.</source>
+        <extracomment>%2 names what stands there, such as &quot;a folder&quot;; %3 is the system&apos;s reason.</extracomment>
+        <translation>Tumbix kann seine Sperrdatei %1 nicht verwenden und nicht ersetzen: An ihrer Stelle steht %2 (%3).
+<byte value="xd"/>Entferne sie und starte Tumbix dann erneut.</translation>
     </message>
 </context>
 <context>

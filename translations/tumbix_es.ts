@@ -68,6 +68,16 @@
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>Tumbix cannot write its settings file %1: %2.
+<byte value="xd"/>You can play, but the options and high scores of this session will not be kept.</source>
+        <extracomment>%2 is the system&apos;s reason, such as &quot;Read-only file system&quot;.</extracomment>
+        <translation>Tumbix no puede escribir su archivo de configuración %1: %2.
+<byte value="xd"/>Puedes jugar, pero las opciones y las mejores puntuaciones de esta sesión no se guardarán.</translation>
+    </message>
+</context>
+<context>
     <name>SingleInstance</name>
     <message>
         <source>Tumbix is already running with the settings file %1, but it does not respond.
@@ -82,16 +92,23 @@
 <byte value="xd"/>Vuelve a abrirlo cuando se haya cerrado.</translation>
     </message>
     <message>
-        <source>Tumbix cannot use its lock file %1: %2, which it cannot replace.
-<byte value="xd"/>Remove it, then start Tumbix again.</source>
-        <translation>Tumbix no puede usar ni reemplazar su archivo de bloqueo %1 (%2).
-<byte value="xd"/>Bórralo y vuelve a abrir Tumbix.</translation>
-    </message>
-    <message>
         <source>Tumbix cannot make its lock file %1: %2.
 <byte value="xd"/>The lock keeps two games from writing over each other&apos;s settings, and no game starts without it. Make that folder writable, then start Tumbix again.</source>
         <translation>Tumbix no puede crear su archivo de bloqueo %1: %2.
 <byte value="xd"/>El bloqueo impide que dos partidas sobrescriban la configuración una de otra, y sin él no se inicia ninguna partida. Da permiso de escritura en esa carpeta y vuelve a abrir Tumbix.</translation>
+    </message>
+    <message>
+        <source>Another user&apos;s Tumbix is running with the settings file %1.
+<byte value="xd"/>Start Tumbix again once that game has ended.</source>
+        <translation>Tumbix ya está abierto para otro usuario con el archivo de configuración %1.
+<byte value="xd"/>Vuelve a abrir Tumbix cuando esa partida haya terminado.</translation>
+    </message>
+    <message>
+        <source>Tumbix cannot use its lock file %1: %2 stands in its place, which it cannot replace (%3).
+<byte value="xd"/>Remove it, then start Tumbix again.</source>
+        <extracomment>%2 names what stands there, such as &quot;a folder&quot;; %3 is the system&apos;s reason.</extracomment>
+        <translation>Tumbix no puede usar ni reemplazar su archivo de bloqueo %1: en su lugar hay %2 (%3).
+<byte value="xd"/>Bórralo y vuelve a abrir Tumbix.</translation>
     </message>
 </context>
 <context>

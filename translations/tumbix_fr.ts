@@ -68,6 +68,16 @@
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>Tumbix cannot write its settings file %1: %2.
+<byte value="xd"/>You can play, but the options and high scores of this session will not be kept.</source>
+        <extracomment>%2 is the system&apos;s reason, such as &quot;Read-only file system&quot;.</extracomment>
+        <translation>Tumbix ne peut pas écrire son fichier de configuration %1&#xa0;: %2.
+<byte value="xd"/>Vous pouvez jouer, mais les options et les meilleurs scores de cette session ne seront pas conservés.</translation>
+    </message>
+</context>
+<context>
     <name>SingleInstance</name>
     <message>
         <source>Tumbix is already running with the settings file %1, but it does not respond.
@@ -82,16 +92,23 @@
 <byte value="xd"/>Relancez-le une fois qu’il sera fermé.</translation>
     </message>
     <message>
-        <source>Tumbix cannot use its lock file %1: %2, which it cannot replace.
-<byte value="xd"/>Remove it, then start Tumbix again.</source>
-        <translation>Tumbix ne peut ni utiliser ni remplacer son fichier de verrouillage %1 (%2).
-<byte value="xd"/>Supprimez-le, puis relancez Tumbix.</translation>
-    </message>
-    <message>
         <source>Tumbix cannot make its lock file %1: %2.
 <byte value="xd"/>The lock keeps two games from writing over each other&apos;s settings, and no game starts without it. Make that folder writable, then start Tumbix again.</source>
         <translation>Tumbix ne peut pas créer son fichier de verrouillage %1&#xa0;: %2.
 <byte value="xd"/>Ce verrou empêche deux exemplaires de Tumbix d’écraser la configuration l’un de l’autre, et Tumbix ne démarre pas sans lui. Rendez ce dossier accessible en écriture, puis relancez Tumbix.</translation>
+    </message>
+    <message>
+        <source>Another user&apos;s Tumbix is running with the settings file %1.
+<byte value="xd"/>Start Tumbix again once that game has ended.</source>
+        <translation>Tumbix est déjà ouvert par un autre utilisateur avec le fichier de configuration %1.
+<byte value="xd"/>Relancez Tumbix une fois cette partie terminée.</translation>
+    </message>
+    <message>
+        <source>Tumbix cannot use its lock file %1: %2 stands in its place, which it cannot replace (%3).
+<byte value="xd"/>Remove it, then start Tumbix again.</source>
+        <extracomment>%2 names what stands there, such as &quot;a folder&quot;; %3 is the system&apos;s reason.</extracomment>
+        <translation>Tumbix ne peut ni utiliser ni remplacer son fichier de verrouillage %1&#xa0;: à sa place se trouve %2 (%3).
+<byte value="xd"/>Supprimez-le, puis relancez Tumbix.</translation>
     </message>
 </context>
 <context>

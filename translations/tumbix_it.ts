@@ -68,6 +68,16 @@
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>Tumbix cannot write its settings file %1: %2.
+<byte value="xd"/>You can play, but the options and high scores of this session will not be kept.</source>
+        <extracomment>%2 is the system&apos;s reason, such as &quot;Read-only file system&quot;.</extracomment>
+        <translation>Tumbix non può scrivere il suo file delle impostazioni %1: %2.
+<byte value="xd"/>Puoi giocare, ma le opzioni e le classifiche di questa sessione non verranno salvate.</translation>
+    </message>
+</context>
+<context>
     <name>SingleInstance</name>
     <message>
         <source>Tumbix is already running with the settings file %1, but it does not respond.
@@ -82,16 +92,23 @@
 <byte value="xd"/>Avvialo di nuovo quando si sarà chiuso.</translation>
     </message>
     <message>
-        <source>Tumbix cannot use its lock file %1: %2, which it cannot replace.
-<byte value="xd"/>Remove it, then start Tumbix again.</source>
-        <translation>Tumbix non può né usare né sostituire il suo file di blocco %1 (%2).
-<byte value="xd"/>Eliminalo, poi avvia di nuovo Tumbix.</translation>
-    </message>
-    <message>
         <source>Tumbix cannot make its lock file %1: %2.
 <byte value="xd"/>The lock keeps two games from writing over each other&apos;s settings, and no game starts without it. Make that folder writable, then start Tumbix again.</source>
         <translation>Tumbix non può creare il suo file di blocco %1: %2.
 <byte value="xd"/>Il blocco impedisce a due copie di Tumbix di sovrascriversi a vicenda le impostazioni, e senza di esso Tumbix non si avvia. Rendi scrivibile quella cartella, poi avvia di nuovo Tumbix.</translation>
+    </message>
+    <message>
+        <source>Another user&apos;s Tumbix is running with the settings file %1.
+<byte value="xd"/>Start Tumbix again once that game has ended.</source>
+        <translation>Tumbix è già aperto per un altro utente con il file delle impostazioni %1.
+<byte value="xd"/>Avvia di nuovo Tumbix quando quella partita sarà finita.</translation>
+    </message>
+    <message>
+        <source>Tumbix cannot use its lock file %1: %2 stands in its place, which it cannot replace (%3).
+<byte value="xd"/>Remove it, then start Tumbix again.</source>
+        <extracomment>%2 names what stands there, such as &quot;a folder&quot;; %3 is the system&apos;s reason.</extracomment>
+        <translation>Tumbix non può né usare né sostituire il suo file di blocco %1: al suo posto c’è %2 (%3).
+<byte value="xd"/>Eliminalo, poi avvia di nuovo Tumbix.</translation>
     </message>
 </context>
 <context>

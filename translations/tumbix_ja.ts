@@ -68,6 +68,16 @@
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>Tumbix cannot write its settings file %1: %2.
+<byte value="xd"/>You can play, but the options and high scores of this session will not be kept.</source>
+        <extracomment>%2 is the system&apos;s reason, such as &quot;Read-only file system&quot;.</extracomment>
+        <translation>Tumbix は設定ファイル %1 に書き込めません（%2）。
+<byte value="xd"/>プレイはできますが、このセッションのオプションとハイスコアは保存されません。</translation>
+    </message>
+</context>
+<context>
     <name>SingleInstance</name>
     <message>
         <source>Tumbix is already running with the settings file %1, but it does not respond.
@@ -82,16 +92,23 @@
 <byte value="xd"/>終了したら、もう一度起動してください。</translation>
     </message>
     <message>
-        <source>Tumbix cannot use its lock file %1: %2, which it cannot replace.
-<byte value="xd"/>Remove it, then start Tumbix again.</source>
-        <translation>Tumbix はロックファイル %1 を使えず、置き換えることもできません（%2）。
-<byte value="xd"/>このファイルを削除してから、Tumbix をもう一度起動してください。</translation>
-    </message>
-    <message>
         <source>Tumbix cannot make its lock file %1: %2.
 <byte value="xd"/>The lock keeps two games from writing over each other&apos;s settings, and no game starts without it. Make that folder writable, then start Tumbix again.</source>
         <translation>Tumbix はロックファイル %1 を作成できません（%2）。
 <byte value="xd"/>このロックは2つのゲームが互いの設定を上書きしないようにするためのもので、これがないとゲームを始められません。そのフォルダーを書き込み可能にしてから、Tumbix をもう一度起動してください。</translation>
+    </message>
+    <message>
+        <source>Another user&apos;s Tumbix is running with the settings file %1.
+<byte value="xd"/>Start Tumbix again once that game has ended.</source>
+        <translation>別のユーザーの Tumbix が設定ファイル %1 を使って起動しています。
+<byte value="xd"/>そのゲームが終了してから、Tumbix をもう一度起動してください。</translation>
+    </message>
+    <message>
+        <source>Tumbix cannot use its lock file %1: %2 stands in its place, which it cannot replace (%3).
+<byte value="xd"/>Remove it, then start Tumbix again.</source>
+        <extracomment>%2 names what stands there, such as &quot;a folder&quot;; %3 is the system&apos;s reason.</extracomment>
+        <translation>Tumbix はロックファイル %1 を使えません。その場所には%2があり、置き換えることができません（%3）。
+<byte value="xd"/>それを削除してから、Tumbix をもう一度起動してください。</translation>
     </message>
 </context>
 <context>

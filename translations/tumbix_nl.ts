@@ -68,6 +68,16 @@
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>Tumbix cannot write its settings file %1: %2.
+<byte value="xd"/>You can play, but the options and high scores of this session will not be kept.</source>
+        <extracomment>%2 is the system&apos;s reason, such as &quot;Read-only file system&quot;.</extracomment>
+        <translation>Tumbix kan zijn instellingenbestand %1 niet schrijven: %2.
+<byte value="xd"/>Je kunt spelen, maar de opties en topscores van deze sessie worden niet bewaard.</translation>
+    </message>
+</context>
+<context>
     <name>SingleInstance</name>
     <message>
         <source>Tumbix is already running with the settings file %1, but it does not respond.
@@ -82,16 +92,23 @@
 <byte value="xd"/>Start het opnieuw zodra het is afgesloten.</translation>
     </message>
     <message>
-        <source>Tumbix cannot use its lock file %1: %2, which it cannot replace.
-<byte value="xd"/>Remove it, then start Tumbix again.</source>
-        <translation>Tumbix kan zijn vergrendelingsbestand %1 niet gebruiken en ook niet vervangen: %2.
-<byte value="xd"/>Verwijder het en start Tumbix dan opnieuw.</translation>
-    </message>
-    <message>
         <source>Tumbix cannot make its lock file %1: %2.
 <byte value="xd"/>The lock keeps two games from writing over each other&apos;s settings, and no game starts without it. Make that folder writable, then start Tumbix again.</source>
         <translation>Tumbix kan zijn vergrendelingsbestand %1 niet aanmaken: %2.
 <byte value="xd"/>De vergrendeling voorkomt dat twee spellen elkaars instellingen overschrijven, en zonder vergrendeling start er geen spel. Maak die map beschrijfbaar en start Tumbix dan opnieuw.</translation>
+    </message>
+    <message>
+        <source>Another user&apos;s Tumbix is running with the settings file %1.
+<byte value="xd"/>Start Tumbix again once that game has ended.</source>
+        <translation>Tumbix draait al voor een andere gebruiker met het instellingenbestand %1.
+<byte value="xd"/>Start Tumbix opnieuw zodra dat spel is afgesloten.</translation>
+    </message>
+    <message>
+        <source>Tumbix cannot use its lock file %1: %2 stands in its place, which it cannot replace (%3).
+<byte value="xd"/>Remove it, then start Tumbix again.</source>
+        <extracomment>%2 names what stands there, such as &quot;a folder&quot;; %3 is the system&apos;s reason.</extracomment>
+        <translation>Tumbix kan zijn vergrendelingsbestand %1 niet gebruiken en ook niet vervangen: op die plaats staat %2 (%3).
+<byte value="xd"/>Verwijder het en start Tumbix dan opnieuw.</translation>
     </message>
 </context>
 <context>

@@ -68,6 +68,16 @@
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>Tumbix cannot write its settings file %1: %2.
+<byte value="xd"/>You can play, but the options and high scores of this session will not be kept.</source>
+        <extracomment>%2 is the system&apos;s reason, such as &quot;Read-only file system&quot;.</extracomment>
+        <translation>Tumbix nie może zapisać pliku ustawień %1: %2.
+<byte value="xd"/>Możesz grać, ale opcje i najlepsze wyniki z tej sesji nie zostaną zachowane.</translation>
+    </message>
+</context>
+<context>
     <name>SingleInstance</name>
     <message>
         <source>Tumbix is already running with the settings file %1, but it does not respond.
@@ -82,16 +92,23 @@
 <byte value="xd"/>Uruchom go ponownie, gdy się zamknie.</translation>
     </message>
     <message>
-        <source>Tumbix cannot use its lock file %1: %2, which it cannot replace.
-<byte value="xd"/>Remove it, then start Tumbix again.</source>
-        <translation>Tumbix nie może użyć swojego pliku blokady %1 ani go zastąpić: %2.
-<byte value="xd"/>Usuń ten plik i uruchom Tumbix ponownie.</translation>
-    </message>
-    <message>
         <source>Tumbix cannot make its lock file %1: %2.
 <byte value="xd"/>The lock keeps two games from writing over each other&apos;s settings, and no game starts without it. Make that folder writable, then start Tumbix again.</source>
         <translation>Tumbix nie może utworzyć pliku blokady %1: %2.
 <byte value="xd"/>Blokada nie pozwala, by dwie gry nadpisywały sobie nawzajem ustawienia, i bez niej żadna gra się nie uruchomi. Zezwól na zapis w tym folderze i uruchom Tumbix ponownie.</translation>
+    </message>
+    <message>
+        <source>Another user&apos;s Tumbix is running with the settings file %1.
+<byte value="xd"/>Start Tumbix again once that game has ended.</source>
+        <translation>Tumbix innego użytkownika już działa z plikiem ustawień %1.
+<byte value="xd"/>Uruchom Tumbix ponownie, gdy tamta gra się zakończy.</translation>
+    </message>
+    <message>
+        <source>Tumbix cannot use its lock file %1: %2 stands in its place, which it cannot replace (%3).
+<byte value="xd"/>Remove it, then start Tumbix again.</source>
+        <extracomment>%2 names what stands there, such as &quot;a folder&quot;; %3 is the system&apos;s reason.</extracomment>
+        <translation>Tumbix nie może użyć swojego pliku blokady %1 ani go zastąpić: w jego miejscu jest %2 (%3).
+<byte value="xd"/>Usuń go i uruchom Tumbix ponownie.</translation>
     </message>
 </context>
 <context>

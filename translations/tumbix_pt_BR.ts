@@ -68,6 +68,16 @@
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>Tumbix cannot write its settings file %1: %2.
+<byte value="xd"/>You can play, but the options and high scores of this session will not be kept.</source>
+        <extracomment>%2 is the system&apos;s reason, such as &quot;Read-only file system&quot;.</extracomment>
+        <translation>O Tumbix não consegue gravar seu arquivo de configurações %1: %2.
+<byte value="xd"/>Você pode jogar, mas as opções e os recordes desta sessão não serão guardados.</translation>
+    </message>
+</context>
+<context>
     <name>SingleInstance</name>
     <message>
         <source>Tumbix is already running with the settings file %1, but it does not respond.
@@ -82,16 +92,23 @@
 <byte value="xd"/>Abra-o de novo quando ele terminar de fechar.</translation>
     </message>
     <message>
-        <source>Tumbix cannot use its lock file %1: %2, which it cannot replace.
-<byte value="xd"/>Remove it, then start Tumbix again.</source>
-        <translation>O Tumbix não consegue usar nem substituir seu arquivo de bloqueio %1 (%2).
-<byte value="xd"/>Apague-o e abra o Tumbix de novo.</translation>
-    </message>
-    <message>
         <source>Tumbix cannot make its lock file %1: %2.
 <byte value="xd"/>The lock keeps two games from writing over each other&apos;s settings, and no game starts without it. Make that folder writable, then start Tumbix again.</source>
         <translation>O Tumbix não consegue criar seu arquivo de bloqueio %1: %2.
 <byte value="xd"/>O bloqueio impede que dois jogos sobrescrevam as configurações um do outro, e nenhum jogo começa sem ele. Dê permissão de gravação a essa pasta e abra o Tumbix de novo.</translation>
+    </message>
+    <message>
+        <source>Another user&apos;s Tumbix is running with the settings file %1.
+<byte value="xd"/>Start Tumbix again once that game has ended.</source>
+        <translation>O Tumbix de outro usuário já está aberto com o arquivo de configurações %1.
+<byte value="xd"/>Abra o Tumbix de novo quando aquele jogo terminar.</translation>
+    </message>
+    <message>
+        <source>Tumbix cannot use its lock file %1: %2 stands in its place, which it cannot replace (%3).
+<byte value="xd"/>Remove it, then start Tumbix again.</source>
+        <extracomment>%2 names what stands there, such as &quot;a folder&quot;; %3 is the system&apos;s reason.</extracomment>
+        <translation>O Tumbix não consegue usar nem substituir seu arquivo de bloqueio %1: no lugar dele há %2 (%3).
+<byte value="xd"/>Apague-o e abra o Tumbix de novo.</translation>
     </message>
 </context>
 <context>

@@ -68,6 +68,16 @@
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>Tumbix cannot write its settings file %1: %2.
+<byte value="xd"/>You can play, but the options and high scores of this session will not be kept.</source>
+        <extracomment>%2 is the system&apos;s reason, such as &quot;Read-only file system&quot;.</extracomment>
+        <translation>Tumbix не может записать файл настроек %1: %2.
+<byte value="xd"/>Играть можно, но настройки и рекорды этого сеанса не сохранятся.</translation>
+    </message>
+</context>
+<context>
     <name>SingleInstance</name>
     <message>
         <source>Tumbix is already running with the settings file %1, but it does not respond.
@@ -82,16 +92,23 @@
 <byte value="xd"/>Запустите его снова, когда он закроется.</translation>
     </message>
     <message>
-        <source>Tumbix cannot use its lock file %1: %2, which it cannot replace.
-<byte value="xd"/>Remove it, then start Tumbix again.</source>
-        <translation>Tumbix не может ни использовать свой файл блокировки %1, ни заменить его: %2.
-<byte value="xd"/>Удалите этот файл и запустите Tumbix снова.</translation>
-    </message>
-    <message>
         <source>Tumbix cannot make its lock file %1: %2.
 <byte value="xd"/>The lock keeps two games from writing over each other&apos;s settings, and no game starts without it. Make that folder writable, then start Tumbix again.</source>
         <translation>Tumbix не может создать файл блокировки %1: %2.
 <byte value="xd"/>Блокировка не даёт двум играм затирать настройки друг друга, и без неё игра не запускается. Разрешите запись в эту папку и запустите Tumbix снова.</translation>
+    </message>
+    <message>
+        <source>Another user&apos;s Tumbix is running with the settings file %1.
+<byte value="xd"/>Start Tumbix again once that game has ended.</source>
+        <translation>Tumbix другого пользователя уже запущен с файлом настроек %1.
+<byte value="xd"/>Запустите Tumbix снова, когда та игра завершится.</translation>
+    </message>
+    <message>
+        <source>Tumbix cannot use its lock file %1: %2 stands in its place, which it cannot replace (%3).
+<byte value="xd"/>Remove it, then start Tumbix again.</source>
+        <extracomment>%2 names what stands there, such as &quot;a folder&quot;; %3 is the system&apos;s reason.</extracomment>
+        <translation>Tumbix не может ни использовать свой файл блокировки %1, ни заменить его: на его месте находится %2 (%3).
+<byte value="xd"/>Удалите то, что там находится, и запустите Tumbix снова.</translation>
     </message>
 </context>
 <context>

@@ -68,6 +68,16 @@
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>Tumbix cannot write its settings file %1: %2.
+<byte value="xd"/>You can play, but the options and high scores of this session will not be kept.</source>
+        <extracomment>%2 is the system&apos;s reason, such as &quot;Read-only file system&quot;.</extracomment>
+        <translation>Tumbix не може записати файл налаштувань %1: %2.
+<byte value="xd"/>Грати можна, але налаштування й рекорди цього сеансу не буде збережено.</translation>
+    </message>
+</context>
+<context>
     <name>SingleInstance</name>
     <message>
         <source>Tumbix is already running with the settings file %1, but it does not respond.
@@ -82,16 +92,23 @@
 <byte value="xd"/>Запустіть його знову, коли він закриється.</translation>
     </message>
     <message>
-        <source>Tumbix cannot use its lock file %1: %2, which it cannot replace.
-<byte value="xd"/>Remove it, then start Tumbix again.</source>
-        <translation>Tumbix не може ні використати свій файл блокування %1, ні замінити його: %2.
-<byte value="xd"/>Видаліть цей файл і запустіть Tumbix знову.</translation>
-    </message>
-    <message>
         <source>Tumbix cannot make its lock file %1: %2.
 <byte value="xd"/>The lock keeps two games from writing over each other&apos;s settings, and no game starts without it. Make that folder writable, then start Tumbix again.</source>
         <translation>Tumbix не може створити файл блокування %1: %2.
 <byte value="xd"/>Блокування не дає двом іграм перезаписувати налаштування одна одної, і без нього гра не запускається. Дозвольте запис у цю теку й запустіть Tumbix знову.</translation>
+    </message>
+    <message>
+        <source>Another user&apos;s Tumbix is running with the settings file %1.
+<byte value="xd"/>Start Tumbix again once that game has ended.</source>
+        <translation>Tumbix іншого користувача вже запущено з файлом налаштувань %1.
+<byte value="xd"/>Запустіть Tumbix знову, коли та гра завершиться.</translation>
+    </message>
+    <message>
+        <source>Tumbix cannot use its lock file %1: %2 stands in its place, which it cannot replace (%3).
+<byte value="xd"/>Remove it, then start Tumbix again.</source>
+        <extracomment>%2 names what stands there, such as &quot;a folder&quot;; %3 is the system&apos;s reason.</extracomment>
+        <translation>Tumbix не може ні використати свій файл блокування %1, ні замінити його: на його місці є %2 (%3).
+<byte value="xd"/>Видаліть те, що там є, і запустіть Tumbix знову.</translation>
     </message>
 </context>
 <context>

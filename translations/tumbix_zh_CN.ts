@@ -68,6 +68,16 @@
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>Tumbix cannot write its settings file %1: %2.
+<byte value="xd"/>You can play, but the options and high scores of this session will not be kept.</source>
+        <extracomment>%2 is the system&apos;s reason, such as &quot;Read-only file system&quot;.</extracomment>
+        <translation>Tumbix 无法写入设置文件 %1（%2）。
+<byte value="xd"/>您可以继续游戏，但本次的选项和高分榜将不会保存。</translation>
+    </message>
+</context>
+<context>
     <name>SingleInstance</name>
     <message>
         <source>Tumbix is already running with the settings file %1, but it does not respond.
@@ -82,16 +92,23 @@
 <byte value="xd"/>请等它关闭后再重新启动。</translation>
     </message>
     <message>
-        <source>Tumbix cannot use its lock file %1: %2, which it cannot replace.
-<byte value="xd"/>Remove it, then start Tumbix again.</source>
-        <translation>Tumbix 无法使用锁文件 %1，也无法替换它（%2）。
-<byte value="xd"/>请删除该文件，然后重新启动 Tumbix。</translation>
-    </message>
-    <message>
         <source>Tumbix cannot make its lock file %1: %2.
 <byte value="xd"/>The lock keeps two games from writing over each other&apos;s settings, and no game starts without it. Make that folder writable, then start Tumbix again.</source>
         <translation>Tumbix 无法创建锁文件 %1（%2）。
 <byte value="xd"/>这个锁用来防止两个游戏互相覆盖对方的设置，没有它就无法开始游戏。请让该文件夹可写，然后重新启动 Tumbix。</translation>
+    </message>
+    <message>
+        <source>Another user&apos;s Tumbix is running with the settings file %1.
+<byte value="xd"/>Start Tumbix again once that game has ended.</source>
+        <translation>其他用户的 Tumbix 正在使用设置文件 %1 运行。
+<byte value="xd"/>请在那个游戏结束后重新启动 Tumbix。</translation>
+    </message>
+    <message>
+        <source>Tumbix cannot use its lock file %1: %2 stands in its place, which it cannot replace (%3).
+<byte value="xd"/>Remove it, then start Tumbix again.</source>
+        <extracomment>%2 names what stands there, such as &quot;a folder&quot;; %3 is the system&apos;s reason.</extracomment>
+        <translation>Tumbix 无法使用锁文件 %1：该位置有%2，且无法替换它（%3）。
+<byte value="xd"/>请将其删除，然后重新启动 Tumbix。</translation>
     </message>
 </context>
 <context>

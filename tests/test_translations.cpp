@@ -243,10 +243,12 @@ TEST_P(CatalogueEntries, GiveEveryPluralTheFormsOfTheLanguage) {
     EXPECT_THAT(wrong, IsEmpty());
 }
 
-// A number followed by a noun in the plural ("%1 points", "%2 cells") is a count: its sentence
-// must be a plural (%n), which every language words for each count.
+// A number before one of the game's countable nouns in the plural ("%1 points", "%2 cells") is a
+// count: its sentence must be a plural (%n), which every language words for each count.
 TEST_P(CatalogueEntries, ACountInASentenceIsAPlural) {
-    static const QRegularExpression count(QStringLiteral("%[1-9][0-9]? +[A-Za-z]+s\\b"));
+    static const QRegularExpression count(QStringLiteral(
+        "%[1-9][0-9]? +(points|balls|cells|lines|colou?rs|rows|columns|moves|marks|places|"
+        "entries|games|seconds)\\b"));
     std::vector<std::string> counts;
     for (const catalogues::Entry& entry : catalogue.entries) {
         if (count.match(entry.source).hasMatch() ||

@@ -55,7 +55,13 @@ done
 # Orca speaks into its log without a speech synthesiser; SPEECHD_CMD keeps it from starting the
 # speech server, which would stay behind.
 log="$work/orca.log"
-SPEECHD_CMD=/bin/false python3 "$here/orca_logging.py" "$log" "$work/orca-prefs" \
+# The program hands every key to the screen reader and takes it back from its answer, waiting
+# 100 ms for it; a later answer lets keys reach the program out of order (Qt's keyEventError), so
+# that an Alt combination may open no menu. On a machine busy with other tests, the screen
+# reader answers in time when it runs before them: root may raise its priority.
+priority=()
+[ "$(id -u)" -ne 0 ] || priority=(nice -n -10)
+SPEECHD_CMD=/bin/false "${priority[@]}" python3 "$here/orca_logging.py" "$log" "$work/orca-prefs" \
   >"$work/orca.out" 2>&1 &
 helpers=("$!" "${helpers[@]}")
 orca_started() { grep -q 'ORCA: Startup complete' "$log" 2>/dev/null; }
@@ -89,6 +95,36 @@ heard() {
 press() {
   xdotool key "$1"
   heard "$2"
+}
+# open_menu LETTER: opens the menu with Alt and its letter, as a person presses them. Every key
+# goes to the screen reader first and reaches the program when the screen reader answers (Qt waits
+# 100 ms for the answer), while the menu's shortcut acts at once: xdotool's Alt+letter, 12 ms
+# apart, lets the letter open the menu before the Alt press arrives, and the Alt that then comes
+# and goes closes it again. So the letter goes once the screen reader has handled the Alt press,
+# as it has for a person's slower hand; should the menu still not show, Escape twice leaves the
+# menu bar and the keys go again, three times at most.
+alt_presses() { grep -c "^^^^^^ PROCESS ATSPI_KEY_PRESSED_EVENT: 'Alt_L'" "$log" || true; }
+alt_handled_since() { [ "$(alt_presses)" -gt "$1" ]; }
+menu_shown_within() {
+  local deadline=$((SECONDS + $1))
+  until menu_open; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.1
+  done
+}
+open_menu() {
+  local attempt before
+  for attempt in 1 2 3; do
+    before=$(alt_presses)
+    xdotool keydown alt
+    poll "the screen reader's answer to Alt" 20 alt_handled_since "$before"
+    xdotool key "$1"
+    xdotool keyup alt
+    menu_shown_within 5 && return 0
+    echo "the menu did not open at attempt $attempt" >&2
+    xdotool key Escape Escape
+  done
+  fail "the menu did not open with Alt+$1"
 }
 
 # --- the game ----------------------------------------------------------------------------------
@@ -175,8 +211,8 @@ play() {
   xdotool key Return
   poll "the name-entry dialog closed" 10 menu_closed
   xdotool windowfocus --sync "$wid"
-  # shellcheck disable=SC2086  # the keys, one word each
-  xdotool key ${T[scores_keys]}
+  open_menu "${T[menu_key]}"
+  xdotool key "${T[scores_key]}"
   heard "${T[row1]} label\\."
   press Down "=${T[row2]} label."
   xdotool key Return
@@ -213,7 +249,7 @@ T=(
   [new_balls]="New balls:" [next]="Next:"
   [game_over]="Board full\\. Game over, score 30\\."
   [name_field]="Your name"
-  [scores_keys]="alt+g h"
+  [menu_key]="g" [scores_key]="h"
   [row1]="Place 1: Ann, $date, score 30"
   [row2]="Place 2: Before 1, 1-Jan-2001, score -1"
 )
@@ -240,7 +276,7 @@ T=(
   [new_balls]="Neue Kugeln:" [next]="Als Nächstes:"
   [game_over]="Spielfeld voll\\. Spiel vorbei, Punktestand 30\\."
   [name_field]="Ihr Name"
-  [scores_keys]="alt+s b"
+  [menu_key]="s" [scores_key]="b"
   [row1]="Platz 1: Ann, $date, Punkte 30"
   [row2]="Platz 2: Before 1, 1-Jan-2001, Punkte -1"
 )

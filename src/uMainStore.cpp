@@ -57,6 +57,15 @@ private:
 
     const TRegIniFile& FReg;
 };
+
+// The rule for every option added to the four the file always had: its key is written only once
+// the player has given it another value than its default, or when the file holds it already, so
+// that the file of a player who never uses it keeps the keys it had. A Boolean is 0 or 1.
+void WriteAddedOption(TRegIniFile& reg, const QString& name, int value, int def) {
+    if (value != def || reg.ValueExists(kOptions, name)) {
+        reg.WriteInteger(kOptions, name, value);
+    }
+}
 }  // namespace
 
 void TfrmMain::CheckHighScore() {
@@ -134,5 +143,5 @@ void TfrmMain::SaveOptions(TRegIniFile& reg) {
     reg.WriteBool(kOptions, QStringLiteral("EnableMagic"), FMagicOn);
     reg.WriteInteger(kOptions, QStringLiteral("MagicFreq"), FMagicFreq);
     reg.WriteInteger(kOptions, QStringLiteral("NumbColours"), FNumColours);
-    reg.WriteBool(kOptions, QStringLiteral("BallSymbols"), FBallSymbols);
+    WriteAddedOption(reg, QStringLiteral("BallSymbols"), FBallSymbols, false);
 }

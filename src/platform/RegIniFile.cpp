@@ -147,7 +147,9 @@ QString ConfigFolder() {
 // Whether the text has more line breaks than the game's file ever holds: parsing each costs far
 // more than its bytes.
 bool TooManyLines(const QByteArray& bytes) {
-    return bytes.count('\n') + bytes.count('\r') > TRegIniFile::kMostLines;
+    // A carriage return and a line feed end one line together.
+    const qsizetype ends = bytes.count('\n') + bytes.count('\r') - bytes.count("\r\n");
+    return ends > TRegIniFile::kMostLines;
 }
 
 // The subkeys below the group the registry is in, those without values too, as paths.

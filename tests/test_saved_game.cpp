@@ -66,6 +66,13 @@ TSavedGame SampleGame(int side = 9) {
     return game;
 }
 
+// Puts balls of one value on `length` cells from (column, row) in steps of (dc, dr).
+void LayLine(TSavedGame& game, int column, int row, int dc, int dr, int length, qint8 value) {
+    for (int i = 0; i < length; ++i) {
+        game.Cells[std::size_t(column + dc * i + (row + dr * i) * game.Side)] = value;
+    }
+}
+
 // The text with its first occurrence of `from` replaced.
 QByteArray Replaced(QByteArray text, const QByteArray& from, const QByteArray& to) {
     const qsizetype at = text.indexOf(from);
@@ -94,6 +101,12 @@ std::vector<Damage> DamagedTexts() {
         change(game);
         return SavedGameText(game);
     };
+    const auto withLine = [](int side, int column, int row, int dc, int dr, int length,
+                             qint8 value) {
+        TSavedGame game = SampleGame(side);
+        LayLine(game, column, row, dc, dr, length, value);
+        return SavedGameText(game);
+    };
     return {
         {"an unknown version", Replaced(good, "game 1\n", "game 2\n")},
         {"no version line", good.mid(good.indexOf('\n') + 1)},
@@ -113,9 +126,16 @@ std::vector<Damage> DamagedTexts() {
         {"a row missing", Replaced(good, row, "")},
         {"a row too many", good + row},
         {"a full board", board([](TSavedGame& g) { g.Cells.assign(81, 1); })},
+        {"a row of five equal balls on Beginner", withLine(9, 0, 4, 1, 0, 5, 2)},
+        {"a column of five", withLine(9, 8, 2, 0, 1, 5, 0)},
+        {"five on a diagonal", withLine(9, 3, 3, 1, 1, 5, 4)},
+        {"five on the other diagonal", withLine(9, 0, 8, 1, -1, 5, 5)},
+        {"five magic balls in a row", withLine(9, 4, 0, 0, 1, 5, kMagic)},
+        {"a row of six on Intermediate", withLine(11, 5, 10, 1, 0, 6, 1)},
+        {"a column of eight on Expert", withLine(15, 14, 7, 0, 1, 8, 3)},
         {"an empty board", board([](TSavedGame& g) { g.Cells.assign(81, kEmpty); })},
         {"a negative score", Replaced(good, "Score=1234\n", "Score=-1\n")},
-        {"a score beyond the highest", Replaced(good, "Score=1234\n", "Score=1000000000\n")},
+        {"a score beyond 32 bits", Replaced(good, "Score=1234\n", "Score=2147483648\n")},
         {"a score of eleven digits", Replaced(good, "Score=1234\n", "Score=10000001234\n")},
         {"a score with a plus sign", Replaced(good, "Score=1234\n", "Score=+1234\n")},
         {"a score with a blank", Replaced(good, "Score=1234\n", "Score=1234 \n")},
@@ -232,8 +252,30 @@ TEST(SavedGameFormat, EachValueChangedAloneReadsBack) {
          }},
         {"one empty cell",
          [](TSavedGame& g) {
-             g.Cells.assign(81, 5);
+             g.Cells = CellsOf(game::NoLines(9));
+             for (qint8& cell : g.Cells) {
+                 cell = cell == 6 ? kMagic : cell;
+             }
              g.Cells[0] = kEmpty;
+         }},
+        {"four equal balls in a row", [](TSavedGame& g) { LayLine(g, 0, 4, 1, 0, 4, 2); }},
+        {"five equal balls across the edge of the board",
+         [](TSavedGame& g) {
+             LayLine(g, 6, 0, 1, 0, 3, 1);
+             LayLine(g, 0, 1, 1, 0, 2, 1);
+         }},
+        {"five equal balls on Intermediate, where lines are of six",
+         [](TSavedGame& g) {
+             g = SampleGame(11);
+             LayLine(g, 0, 10, 1, 0, 5, 0);
+         }},
+        // Left by a magic ball that joined two runs and sided with the other colour (3 3 3 M M 1
+        // 1): the turn removes no line, and the run of five through magic balls stays.
+        {"a colour and magic balls five in a row",
+         [](TSavedGame& g) {
+             LayLine(g, 0, 6, 1, 0, 3, 3);
+             LayLine(g, 3, 6, 1, 0, 2, kMagic);
+             LayLine(g, 5, 6, 1, 0, 2, 1);
          }},
     };
     for (const auto& [label, change] : cases) {
@@ -385,6 +427,8 @@ TEST(SavedGame, WhatIsKeptComesBackAtTheNextStart) {
         {"Expert", [](TSavedGame& g) { g = SampleGame(15); }},
         {"a cell", [](TSavedGame& g) { g.Cells[0] = kMagic; }},
         {"the score", [](TSavedGame& g) { g.Score = 1999; }},
+        {"a score past a billion", [](TSavedGame& g) { g.Score = 1'000'000'005; }},
+        {"the highest score", [](TSavedGame& g) { g.Score = 2'147'483'647; }},
         {"the lines in a row", [](TSavedGame& g) { g.LinesInRow = 5; }},
         {"the colours in play", [](TSavedGame& g) { g.Colours = 7; }},
         {"the colours the game began with", [](TSavedGame& g) { g.BaseColours = 4; }},

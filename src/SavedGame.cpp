@@ -183,6 +183,10 @@ std::optional<QByteArray> ReadBytes(const QString& fileName) {
     return bytes;
 }
 
+QString Fingerprint(const QByteArray& bytes) {
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+}
+
 // Moves what stands at the path to the first free name of "<path>.damaged", "<path>.damaged-2"
 // and so on; that name, or empty when it could not be moved.
 QString SetAside(const QString& fileName) {
@@ -270,10 +274,10 @@ TSavedGameFile ReadSavedGameFile() {
     }
     if (const std::optional<QByteArray> bytes = ReadBytes(fileName)) {
         if (std::optional<TSavedGame> game = ReadSavedGame(*bytes)) {
-            return {std::move(game), false, {}};
+            return {std::move(game), Fingerprint(*bytes), false, {}};
         }
     }
-    return {std::nullopt, true, SetAside(fileName)};
+    return {std::nullopt, {}, true, SetAside(fileName)};
 }
 
 bool WriteSavedGameFile(const TSavedGame& game) {
@@ -283,4 +287,13 @@ bool WriteSavedGameFile(const TSavedGame& game) {
 bool RemoveSavedGameFile() {
     const QString fileName = SavedGameFileName();
     return !Occupied(fileName) || QFile::remove(fileName);
+}
+
+bool SavedGameFileStands() {
+    return Occupied(SavedGameFileName());
+}
+
+QString SavedGameFingerprint() {
+    const std::optional<QByteArray> bytes = ReadBytes(SavedGameFileName());
+    return bytes ? Fingerprint(*bytes) : QString();
 }

@@ -63,6 +63,7 @@ QString SavedGameFileName();
 // What stood in the saved game's place at start-up.
 struct TSavedGameFile {
     std::optional<TSavedGame> Game;  // the game to go on with
+    QString Fingerprint;             // of the file that held Game (SavedGameFingerprint)
     bool Damaged = false;            // something stood there that is not a saved game
     QString SetAsideAs;              // where that was moved; empty when it could not be moved
 };
@@ -78,3 +79,10 @@ bool WriteSavedGameFile(const TSavedGame& game);
 
 // Leaves no saved game: false when something stays in its place.
 bool RemoveSavedGameFile();
+
+// Whether anything stands in the saved game's place (a link that leads nowhere too).
+bool SavedGameFileStands();
+
+// What tells the saved game's file as it stands now from any other: the hex SHA-256 of its bytes,
+// when it is a regular file of a size a saved game can have; empty otherwise.
+QString SavedGameFingerprint();

@@ -77,6 +77,7 @@ void TfrmMain::CheckHighScore() {
         --i;
     }
     if (i == top) {
+        RecordGameEnd(false);
         platform::MessageDlg(tr(kGameOverVerse), platform::TMsgDlgType::mtInformation,
                              platform::mbOK);
         return;
@@ -94,6 +95,7 @@ void TfrmMain::CheckHighScore() {
     // The month's name in the program's locale, which is the user's unless the program sets one.
     FBest[entry - 1] = {dialog->PlayerName->text(),
                         platform::DateText(platform::Today(), QLocale()), score};
+    RecordGameEnd(true);
 }
 
 void TfrmMain::ClearOldRecords(TRegIniFile& reg) {

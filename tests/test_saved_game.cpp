@@ -12,6 +12,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -879,6 +880,9 @@ TEST(SavedGameDamaged, ANameOfItsOwnBesideOthersSetAsideBefore) {
         ".damaged-2");
 }
 
+// With every name beside it taken, the unreadable file stays where it is, said once: New, turns,
+// a change of level, the end of a game and the close neither write over it nor remove it, and the
+// close tells that a game under way was lost. Once the player moves it away, games are saved again.
 TEST(SavedGameDamaged, WhatCannotBeSetAsideIsToldAndStays) {
     const TemporarySettings settings;
     const QString name = SavedGameFileName();
@@ -888,13 +892,52 @@ TEST(SavedGameDamaged, WhatCannotBeSetAsideIsToldAndStays) {
     for (int n = 2; n <= 100; ++n) {
         PutBytes(name + ".damaged-" + QString::number(n), "");
     }
-    MessageRecorder messages;
-    const TfrmMain frm;
-    EXPECT_THAT(messages.TakeErrors(),
+    for (const bool underWay : {true, false}) {
+        SCOPED_TRACE(underWay ? "closed with a game under way" : "closed with the game over");
+        std::optional<bool> whole;
+        {
+            Game g{game::AsStarted{}};
+            TfrmMain& frm = g.frm;
+            QObject::connect(&frm, &TfrmMain::Saved, [&whole](bool w) { whole = w; });
+            EXPECT_THAT(
+                g.messages.TakeErrors(),
                 ElementsAre("The saved game " + QDir::toNativeSeparators(name).toStdString() +
-                            " could not be read, nor set aside."));
-    EXPECT_EQ(frm.FBoard.FFreeCells, 81);
-    ExpectBytes(name, "not a game\n");
+                            " could not be read, nor set aside. It is left as it is, and "
+                            "games are not saved until it is moved away."));
+            EXPECT_EQ(frm.FBoard.FFreeCells, 81);
+            platform::SetRandSeed(5);
+            frm.mnuGameNewClick(frm.mnuGameNew);
+            const game::Move move = game::LongestRunMove(frm);
+            g.Click(move.ball);
+            g.Click(move.target);
+            frm.mnuGameExpertClick(frm.mnuGameIntermediate);
+            // A game that ends: its file is none of the one standing there.
+            g.Place(game::NoLines(11));
+            frm.SetCell(0, kEmpty);
+            frm.SetCell(1, kEmpty);
+            frm.FBoard.FFreeCells = 2;
+            g.Click(g.At(2, 0));
+            g.Click(g.At(1, 0));
+            EXPECT_EQ(frm.FBoard.FFreeCells, 0);
+            ASSERT_EQ(g.messages.requests.size(), 1u);
+            EXPECT_EQ(g.messages.requests[0].type, platform::TMsgDlgType::mtInformation);
+            g.messages.requests.clear();
+            if (underWay) {
+                frm.mnuGameNewClick(frm.mnuGameNew);
+            }
+            ExpectBytes(name, "not a game\n");
+        }
+        EXPECT_EQ(whole, !underWay);
+        ExpectBytes(name, "not a game\n");
+    }
+    ASSERT_TRUE(QFile::rename(name, name + ".mine"));
+    {
+        Game g{game::AsStarted{}};
+        EXPECT_THAT(g.messages.requests, IsEmpty());
+        g.frm.mnuGameNewClick(g.frm.mnuGameNew);
+    }
+    EXPECT_TRUE(ReadSavedGameFile().Game);
+    ExpectBytes(name + ".mine", "not a game\n");
 }
 
 #ifdef Q_OS_UNIX

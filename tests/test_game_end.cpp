@@ -157,7 +157,7 @@ void AnswerName(CrashPoints& points, const QString& name) {
     });
 }
 
-// Whether the tables hold exactly one entry of the name.
+// How many entries of the tables hold the name.
 int EntriesOf(const std::array<TBestplayer, 30>& tables, const QString& name) {
     return int(std::count_if(tables.begin(), tables.end(),
                              [&](const TBestplayer& entry) { return entry.PlayerName == name; }));
@@ -225,20 +225,24 @@ TEST(SavedGame, ACrashAtEachStepOfTheEndLeavesTheOldOrTheNewWholeState) {
         }
         EXPECT_EQ(EntriesOf(newTables, "Winner"), ranked ? 1 : 0);
         EXPECT_EQ(newTables == oldTables, !ranked);
-        // Every step came: the pauses of the last turn, the verse or the name, the score board.
-        EXPECT_GE(std::count(steps.begin(), steps.end(),
+        // Every step came, in its order: the pauses of the last turn (the walk and two throws),
+        // the name or the verse, the score board, the close.
+        EXPECT_EQ(std::count(steps.begin(), steps.end(),
                              std::pair{std::string("a pause of the last turn"), false}),
                   3);
-        EXPECT_EQ(steps.back(), (std::pair{std::string("after the close"), true}));
-        EXPECT_EQ(std::count_if(steps.begin(), steps.end(),
-                                [](const auto& step) { return step.first == "the score board"; }),
-                  1);
+        steps.erase(std::unique(steps.begin(), steps.end()), steps.end());
+        const std::pair<std::string, bool> ending =
+            ranked ? std::pair{std::string("the name dialog"), false}
+                   : std::pair{std::string("the box \"Stay the patient cou...\""), true};
+        EXPECT_THAT(steps, ElementsAre(std::pair{std::string("a pause of the last turn"), false},
+                                       ending, std::pair{std::string("the score board"), true},
+                                       std::pair{std::string("after the close"), true}));
     }
 }
 
-// The entry is in the settings file with the fingerprint of the finished game, whose file is
-// gone, as a crash between the two leaves them: the next start has no game and the new tables, and
-// its close drops the fingerprint.
+// A fingerprint in the settings whose file is gone, as a crash between the removal of a finished
+// game's file and the next write of the settings leaves it: the next start has no game, and its
+// close drops the fingerprint. One that names another file drops too, and that game is resumed.
 TEST(SavedGame, AFingerprintLeftWithoutItsFileIsDroppedAtTheNextClose) {
     const QByteArray settingsFile =
         TablesFile(1000) + "[SavedGame]\nFinished=" + QByteArray(64, 'a') + "\n";
@@ -246,7 +250,6 @@ TEST(SavedGame, AFingerprintLeftWithoutItsFileIsDroppedAtTheNextClose) {
     EXPECT_EQ(next.resumed, std::nullopt);
     EXPECT_THAT(next.boxes, IsEmpty());
     EXPECT_FALSE(next.markLeft);
-    // Nor does one that names another game keep that game from being resumed.
     const NextStart other = StartOn({SavedGameText(LastTurnGame()), settingsFile});
     EXPECT_EQ(other.resumed, LastTurnGame());
     EXPECT_FALSE(other.markLeft);

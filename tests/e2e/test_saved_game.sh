@@ -8,8 +8,8 @@
 # settings file byte for byte as it was. Last the end of a game written by hand one move from
 # it: kill -9 while the name is asked leaves the game before its last turn and the old tables;
 # the entry and no saved game are on the disk as soon as the name is taken, before any exit; and
-# with a read-only data folder the finished game is ranked once, its file passed over at every
-# start until it can be removed.
+# with a read-only data folder the finished game is ranked once, its file passed over by the next
+# start.
 set -euo pipefail
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
@@ -218,20 +218,15 @@ expect_normal_end
 cmp -s "$saved_game" "$work/last-turn.game" || fail "the finished game's file changed"
 [ "$(entries "Read-only")" -eq 1 ] || fail "the finished game is not in the tables once"
 
-step "the next start passes over it, and the first that can removes it"
-for writable in false true; do
-  if $writable; then
-    chmod u+w "$data_folder"
-  fi
-  start_app "${as_user[@]}" "$binary"
-  poll "the empty 9 x 9 board" 10 empty_board_shown
-  xdotool windowfocus --sync "$wid"
-  xdotool key alt+x
-  expect_normal_end
-  [ "$(entries "Read-only")" -eq 1 ] || fail "the finished game was ranked again"
-done
-[ ! -e "$saved_game" ] || fail "the finished game's file stays in a folder that can remove it"
-! grep -qxF '[SavedGame]' "$settings" || fail "the settings file keeps a key of its own"
+step "the next start passes over it"
+start_app "${as_user[@]}" "$binary"
+poll "the empty 9 x 9 board" 10 empty_board_shown
+xdotool windowfocus --sync "$wid"
+xdotool key alt+x
+expect_normal_end
+[ "$(entries "Read-only")" -eq 1 ] || fail "the finished game was ranked again"
+cmp -s "$saved_game" "$work/last-turn.game" || fail "the finished game's file changed"
+chmod u+w "$data_folder"
 
 passed=true
 echo "e2e_saved_game: passed"

@@ -44,7 +44,7 @@ QString TfrmMain::FinishedGame() const {
     try {
         return FStore->ReadString(kSavedGame, kFinished, {});
     } catch (const Exception&) {
-        // Not the game's own writing, which marks no game.
+        // Not the game's own writing: a mark that no fingerprint matches, so that it goes.
         return QStringLiteral("?");
     }
 }

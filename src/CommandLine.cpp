@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include <algorithm>
 #include <array>
 
 #include "uAbout.h"
@@ -35,6 +36,15 @@ TCommandLine Refuse(const QString& line) {
     return {TCommandLine::TAction::Refuse, line};
 }
 
+// Whether a value of -platform names a window system: Qt tries each name of a list separated by
+// ";", each with options after ":", and fails when there is none.
+bool NamesAWindowSystem(const QString& platforms) {
+    const QStringList each = platforms.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    return std::any_of(each.cbegin(), each.cend(), [](const QString& platform) {
+        return !platform.section(QLatin1Char(':'), 0, 0).isEmpty();
+    });
+}
+
 }  // namespace
 
 TCommandLine ReadCommandLine(const QStringList& arguments) {
@@ -64,6 +74,12 @@ TCommandLine ReadCommandLine(const QStringList& arguments) {
                 if (option.takesValue && ++i >= arguments.size()) {
                     return Refuse(
                         Untranslated("tumbix: the option %1 needs a value").arg(argument));
+                }
+                // Qt would fail to open any window, and the failure would blame the display.
+                if (bare == QLatin1String("platform") && !NamesAWindowSystem(arguments[i])) {
+                    return Refuse(
+                        Untranslated("tumbix: the option %1 names no window system: \"%2\"")
+                            .arg(argument, arguments[i]));
                 }
                 known = true;
             }

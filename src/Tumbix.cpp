@@ -4,12 +4,14 @@
 #include <QIcon>
 #include <QPointer>
 #include <QStringList>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <memory>
 
 #include "CommandLine.h"
+#include "SavedGame.h"
 #include "platform/Application.h"
 #include "platform/DesktopSignals.h"
 #include "platform/MessageDlg.h"
@@ -18,6 +20,7 @@
 #include "platform/Screen.h"
 #include "platform/SingleInstance.h"
 #include "platform/Translations.h"
+#include "platform/Writable.h"
 #include "uAbout.h"
 #include "uMain.h"
 #include "uNewHighScore.h"
@@ -45,9 +48,10 @@ private:
 };
 
 // The game, from its main window's creation to its destruction, which saves the tables and the
-// options: saved tells whether it wrote them.
-void Play(platform::SingleInstance& instance, bool& saved) {
+// options: saved tells whether it wrote them. `window` points at the main window while it lives.
+void Play(platform::SingleInstance& instance, QPointer<TfrmMain>& window, bool& saved) {
     TfrmMain frmMain;
+    window = &frmMain;
     QObject::connect(&frmMain, &TfrmMain::Saved, [&saved](bool whole) { saved = whole; });
     // The About box and the first name-entry dialog (never shown: every new high score gets a
     // fresh dialog of its own) are made once the main window is on the screen, whose first
@@ -64,20 +68,31 @@ void Play(platform::SingleInstance& instance, bool& saved) {
     });
     // A logout, kill or Ctrl+C ends the program as Exit does, saving the tables and options.
     platform::DesktopSignals desktopSignals(frmMain);
-    // A window that has closed is never shown again: the start that asks waits for the end.
-    instance.OnRequest([window = QPointer<TfrmMain>(&frmMain)] {
-        if (!window || !window->isVisible()) {
-            return false;
-        }
-        platform::BringToFront(*window);
-        return true;
-    });
 
     frmMain.show();
     TApplication::exec();
     // Whatever asked the program to end, no later signal cuts off the save of the window's
-    // destruction or anything after it.
+    // destruction or anything after it, and every later start waits for the end.
     desktopSignals.IgnoreUntilExit();
+    instance.Closing();
+}
+
+// What a later start gets while the game runs: the game to the front. Before the main window is
+// made, a box of the start-up (settings that cannot be read or written, a damaged saved game)
+// comes to the front, and the window comes up in front of the others once it is made. A window
+// that has closed is never shown again: the start that asks waits for the end.
+bool RaiseTheGame(const QPointer<TfrmMain>& window) {
+    if (!window) {
+        if (QWidget* modal = TApplication::activeModalWidget()) {
+            platform::BringToFront(*modal);
+        }
+        return true;
+    }
+    if (!window->isVisible()) {
+        return false;
+    }
+    platform::BringToFront(*window);
+    return true;
 }
 
 void Print(std::FILE* stream, const QString& text) {
@@ -86,6 +101,11 @@ void Print(std::FILE* stream, const QString& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef SIGXFSZ
+    // Under a file-size limit (ulimit -f) a write past it fails, and the game says so in its box,
+    // instead of ending at once without a word and losing what it had not saved yet.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     // --help, --version and wrong arguments are answered before any window system is touched.
     QStringList arguments;
     for (int i = 1; i < argc; ++i) {
@@ -115,8 +135,10 @@ int main(int argc, char** argv) {
 
     // A second start brings the running game to the front instead of playing beside it (and
     // writing over its tables at exit). It ends before it opens a window, and always says why.
-    // The guard lives until the end, after the last write of the settings.
-    platform::SingleInstance instance(TRegIniFile::FileName());
+    // The guard lives until the end, after the last write of the settings. Where the settings
+    // cannot be written, the lock goes beside the game in progress, which still can be.
+    const QString settingsFile = TRegIniFile::FileName();
+    platform::SingleInstance instance(settingsFile, SavedGameFileName() + QStringLiteral(".lock"));
     switch (instance.Start()) {
         case platform::SingleInstance::TStart::Play:
             break;
@@ -127,14 +149,21 @@ int main(int argc, char** argv) {
                                  platform::mbOK);
             return 1;
     }
+    QPointer<TfrmMain> window;
+    instance.OnRequest([&window] { return RaiseTheGame(window); });
 
     TApplication::setApplicationName(QStringLiteral("Tumbix!"));
     TApplication::setApplicationVersion(QStringLiteral(TUMBIX_VERSION));
     TApplication::setOrganizationName(QStringLiteral("Zendrel"));
     TApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/MAINICON.png")));
+    // The player may play, and learns before the first move what will not be kept.
+    if (const QString reason = platform::WhyNotWritable(settingsFile); !reason.isEmpty()) {
+        platform::MessageDlg(platform::UnwritableSettingsMessage(settingsFile, reason),
+                             platform::TMsgDlgType::mtError, platform::mbOK);
+    }
 
     // Which signal asked the program to end does not matter: it ended as asked.
     bool saved = false;
-    Play(instance, saved);
+    Play(instance, window, saved);
     return saved ? EXIT_SUCCESS : EXIT_FAILURE;
 }

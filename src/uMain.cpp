@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "Announcer.h"
 #include "BoardAccessible.h"
 #include "Wavez.h"
 #include "platform/Application.h"
@@ -296,9 +297,11 @@ void TfrmMain::showEvent(QShowEvent* event) {
 
 void TfrmMain::mnuGameNewClick(QObject*) {
     ResetGame();
+    NarrateNewGame();
     FillNextBalls();
     RedrawBoard();
     SaveGame();
+    NarrateTurn();
 }
 
 void TfrmMain::NewGame() {
@@ -351,6 +354,9 @@ void TfrmMain::mnuGameExitClick(QObject*) {
 }
 
 void TfrmMain::keyPressEvent(QKeyEvent* event) {
+    if (FindKeyPressed(*event)) {
+        return;
+    }
     // The number pad's arrows and Enter count too; any other modifier makes the key another one.
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     if (plain) {

@@ -27,7 +27,7 @@ void TfrmMain::ResumeGame(const TSavedGame& game) {
     }
     FBoard.FScore = game.Score;
     FLinesInRow = game.LinesInRow;
-    lblNumberFinishedLines->setText(QString(FLinesInRow, u'o'));
+    ShowLinesInRow();
     FBoard.FNextBalls = game.NextBalls;
     DrawBalls();
     RefreshStatus();
@@ -62,6 +62,7 @@ void TfrmMain::LoadGame() {
     }
     if (found.Game) {
         ResumeGame(*found.Game);
+        FResumeUntold = true;
         return;
     }
     if (!found.Damaged) {

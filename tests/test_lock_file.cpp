@@ -2,6 +2,7 @@
 // says why it cannot, at once: never following a link, never waiting, never reading it.
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,6 +20,8 @@
 #include <ostream>
 #include <string>
 
+#include "SettingsSeam.h"
+#include "platform/Descriptor.h"
 #include "platform/LockFile.h"
 
 namespace {
@@ -137,8 +140,8 @@ TEST_F(LockFileTest, AFolderThatIsNotEmptyCannotBeReplacedAndSaysSo) {
     LockFile lock(FLock);
     EXPECT_EQ(lock.TryLock(), LockFile::TState::Failed);
     EXPECT_EQ(lock.Failure(), LockFile::TFailure::CannotReplace);
-    EXPECT_TRUE(lock.Reason().startsWith(QStringLiteral("a folder: ")))
-        << lock.Reason().toStdString();
+    EXPECT_EQ(lock.Standing(), QStringLiteral("a folder"));
+    EXPECT_EQ(lock.Reason(), QString::fromLocal8Bit(strerror(ENOTEMPTY)));
     EXPECT_TRUE(QFileInfo(FLock + QStringLiteral("/inside")).isDir());
 }
 
@@ -196,6 +199,92 @@ TEST_F(LockFileTest, ARemovedLockFileIsNotRemovedAgainFromUnderItsSuccessor) {
     EXPECT_TRUE(QFileInfo::exists(FLock));
     LockFile third(FLock);
     EXPECT_EQ(third.TryLock(), LockFile::TState::Held);
+}
+
+// Another user's file in a folder that both can write is a lock while a process holds it: it is
+// left as it is, and replaced once nobody holds it.
+TEST_F(LockFileTest, AnotherUsersFileIsALockWhileItIsHeld) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "only root can give a file to another user";
+    }
+    platform::TDescriptor theirs(open(Name().constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644));
+    ASSERT_GE(theirs.Get(), 0);
+    ASSERT_EQ(fchown(theirs.Get(), 65534, 65534), 0);
+    ASSERT_EQ(flock(theirs.Get(), LOCK_SH | LOCK_NB), 0);
+    LockFile lock(FLock);
+    EXPECT_EQ(lock.TryLock(), LockFile::TState::HeldByAnotherUser);
+    struct stat st {};
+    ASSERT_EQ(lstat(Name().constData(), &st), 0);
+    EXPECT_EQ(st.st_uid, 65534u);
+
+    theirs = platform::TDescriptor(-1);
+    ASSERT_EQ(lock.TryLock(), LockFile::TState::Locked);
+    ASSERT_EQ(lstat(Name().constData(), &st), 0);
+    EXPECT_EQ(st.st_uid, geteuid());
+}
+
+// Without the power to open it, nobody can tell whether another user's file is held: it is left
+// to its owner, and the failure names it.
+TEST_F(LockFileTest, AnotherUsersFileThatCannotBeOpenedIsLeftToItsOwner) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "only root can give a file to another user";
+    }
+    Write("1\n");
+    ASSERT_EQ(chown(Name().constData(), 65534, 65534), 0);
+    ASSERT_EQ(chmod(Name().constData(), 0600), 0);
+    const PermissionsHold hold;
+    LockFile lock(FLock);
+    EXPECT_EQ(lock.TryLock(), LockFile::TState::Failed);
+    EXPECT_EQ(lock.Failure(), LockFile::TFailure::CannotReplace);
+    EXPECT_EQ(lock.Standing(), QStringLiteral("a file of another user"));
+    EXPECT_EQ(lock.Reason(), QString::fromLocal8Bit(strerror(EACCES)));
+    struct stat st {};
+    ASSERT_EQ(lstat(Name().constData(), &st), 0);
+    EXPECT_EQ(st.st_uid, 65534u);
+}
+
+// The holder's note is for every later start to read, whatever the creation mask; only the holder
+// writes one.
+TEST_F(LockFileTest, TheHoldersNoteIsReadByAnyone) {
+    const mode_t mask = umask(077);
+    LockFile lock(FLock);
+    const LockFile::TState state = lock.TryLock();
+    umask(mask);
+    ASSERT_EQ(state, LockFile::TState::Locked);
+    struct stat st {};
+    ASSERT_EQ(lstat(Name().constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0644u);
+    LockFile later(FLock);
+    EXPECT_EQ(later.Note(), QByteArray());
+    ASSERT_TRUE(lock.SetNote("a longer note\n"));
+    ASSERT_TRUE(lock.SetNote("note\n"));
+    EXPECT_EQ(later.Note(), "note\n");
+    EXPECT_EQ(later.TryLock(), LockFile::TState::Held);
+    EXPECT_FALSE(later.SetNote("not mine\n"));
+    EXPECT_EQ(later.Note(), "note\n");
+}
+
+// A folder that cannot be written gets no new lock file; a lock left there by a crash still
+// serves.
+TEST_F(LockFileTest, AFolderThatCannotBeWrittenIsReadOnlyUnlessALockIsThere) {
+    const QByteArray folder = QFile::encodeName(QFileInfo(FLock).path());
+    ASSERT_EQ(chmod(folder.constData(), 0500), 0);
+    {
+        const PermissionsHold hold;
+        LockFile lock(FLock);
+        EXPECT_EQ(lock.TryLock(), LockFile::TState::Failed);
+        EXPECT_EQ(lock.Failure(), LockFile::TFailure::ReadOnly);
+        EXPECT_EQ(lock.Reason(), QString::fromLocal8Bit(strerror(EACCES)));
+    }
+    ASSERT_EQ(chmod(folder.constData(), 0700), 0);
+    Write({});
+    ASSERT_EQ(chmod(folder.constData(), 0500), 0);
+    {
+        const PermissionsHold hold;
+        LockFile lock(FLock);
+        EXPECT_EQ(lock.TryLock(), LockFile::TState::Locked);
+    }
+    ASSERT_EQ(chmod(folder.constData(), 0700), 0);
 }
 
 }  // namespace

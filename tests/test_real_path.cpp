@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include "platform/RealPath.h"
@@ -48,10 +49,47 @@ TEST_F(RealPathTest, APathNotMadeYetResolvesAsFarAsItExists) {
               Path(QStringLiteral("config/New/Tumbix.conf")));
 }
 
-TEST_F(RealPathTest, ADanglingLinkKeepsTheCleanedPath) {
-    Link(QStringLiteral("nowhere"), QStringLiteral("dangling"));
-    EXPECT_EQ(platform::RealPath(Path(QStringLiteral("dangling/../dangling/Tumbix.conf"))),
-              Path(QStringLiteral("dangling/Tumbix.conf")));
+// A dotfile manager links the settings file before the game has ever written it: the link leads
+// nowhere until the first save makes its target, and every way to the file has one name throughout.
+TEST_F(RealPathTest, ADanglingLinkLeadsToWhereItsTargetWillBe) {
+    ASSERT_TRUE(QDir(FRoot).mkpath(QStringLiteral("dotfiles")));
+    ASSERT_TRUE(QDir(FRoot).mkpath(QStringLiteral("home/.config")));
+    const QString target = Path(QStringLiteral("dotfiles/tumbix/Tumbix.conf"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("../../dotfiles/tumbix/Tumbix.conf"),
+                            Path(QStringLiteral("home/.config/Tumbix.conf"))));
+    // A chain of links, the last one dangling, and a folder reached through a link.
+    Link(QStringLiteral("home/.config/Tumbix.conf"), QStringLiteral("chained"));
+    Link(QStringLiteral("home/.config"), QStringLiteral("linked-config"));
+    const QStringList ways = {
+        Path(QStringLiteral("home/.config/Tumbix.conf")), Path(QStringLiteral("chained")),
+        Path(QStringLiteral("linked-config/Tumbix.conf")),
+        Path(QStringLiteral("home/./.config/../.config/Tumbix.conf")), target};
+    for (const bool made : {false, true}) {
+        if (made) {
+            ASSERT_TRUE(QDir(FRoot).mkpath(QStringLiteral("dotfiles/tumbix")));
+            QFile file(target);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+        for (const QString& way : ways) {
+            EXPECT_EQ(platform::RealPath(way), target)
+                << way.toStdString() << (made ? ", made" : ", not made yet");
+        }
+    }
+}
+
+TEST_F(RealPathTest, DotDotGoesUpFromWhereTheLinkLed) {
+    Link(QStringLiteral("config/Zendrel"), QStringLiteral("deep"));
+    EXPECT_EQ(platform::RealPath(Path(QStringLiteral("deep/../Zendrel/Tumbix.conf"))),
+              Path(QStringLiteral("config/Zendrel/Tumbix.conf")));
+    EXPECT_EQ(platform::RealPath(Path(QStringLiteral("deep/../New/Tumbix.conf"))),
+              Path(QStringLiteral("config/New/Tumbix.conf")));
+}
+
+TEST_F(RealPathTest, ALoopOfLinksGivesThePathAsWritten) {
+    Link(QStringLiteral("loop-a"), QStringLiteral("loop-b"));
+    Link(QStringLiteral("loop-b"), QStringLiteral("loop-a"));
+    EXPECT_EQ(platform::RealPath(Path(QStringLiteral("loop-a/../loop-a/Tumbix.conf"))),
+              Path(QStringLiteral("loop-a/Tumbix.conf")));
 }
 
 }  // namespace

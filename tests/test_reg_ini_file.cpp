@@ -8,6 +8,7 @@
 #include <QStringDecoder>
 #include <climits>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,27 +73,32 @@ TEST(RegIniFileLocation, SeamRedirectsTheFileAndEmptyGivesTheUsersOne) {
 }
 
 #ifdef Q_OS_UNIX
-// A session without HOME (a service, a job of cron) still keeps the file in the user's home, the
-// one the password database gives, and never at the root of the file system.
-TEST(RegIniFileLocation, WithoutHomeTheFileIsInTheHomeOfThePasswordDatabase) {
+// A session without HOME (a service, a job of cron) still keeps the settings file and the game in
+// progress in the user's home, the one the password database gives, and never at the root of the
+// file system; a relative XDG variable is ignored, as the base directories' rules say.
+TEST(RegIniFileLocation, WithoutHomeBothFoldersAreInTheHomeOfThePasswordDatabase) {
     const passwd* user = getpwuid(getuid());
     ASSERT_NE(user, nullptr);
     const QString home = QFile::decodeName(user->pw_dir);
     const QString before = TRegIniFile::FileName();
-    const QByteArray savedHome = qgetenv("HOME");
-    const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
-    const bool hadHome = qEnvironmentVariableIsSet("HOME");
-    const bool hadConfig = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+    const char* const variables[] = {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"};
+    std::vector<std::optional<QByteArray>> saved;
+    for (const char* name : variables) {
+        saved.push_back(qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name))
+                                                        : std::nullopt);
+    }
     const struct {
         const char* home;  // nullptr: unset
-        const char* config;
-        QString file;
+        const char* xdg;   // both XDG_CONFIG_HOME and XDG_DATA_HOME
+        QString config;
+        QString data;
     } cases[] = {
-        {nullptr, nullptr, home + "/.config/Zendrel/Tumbix.conf"},
-        {"", "", home + "/.config/Zendrel/Tumbix.conf"},
-        {nullptr, "relative", home + "/.config/Zendrel/Tumbix.conf"},
-        {nullptr, "/elsewhere", "/elsewhere/Zendrel/Tumbix.conf"},
-        {"/own/home", nullptr, "/own/home/.config/Zendrel/Tumbix.conf"},
+        {nullptr, nullptr, home + "/.config", home + "/.local/share"},
+        {"", "", home + "/.config", home + "/.local/share"},
+        {nullptr, "relative", home + "/.config", home + "/.local/share"},
+        {"/own/home", "relative", "/own/home/.config", "/own/home/.local/share"},
+        {nullptr, "/elsewhere", "/elsewhere", "/elsewhere"},
+        {"/own/home", nullptr, "/own/home/.config", "/own/home/.local/share"},
     };
     platform::SetSettingsLocation({});
     for (const auto& c : cases) {
@@ -104,13 +110,17 @@ TEST(RegIniFileLocation, WithoutHomeTheFileIsInTheHomeOfThePasswordDatabase) {
             }
         };
         put("HOME", c.home);
-        put("XDG_CONFIG_HOME", c.config);
-        // Only the name is looked at; nothing is written there.
-        EXPECT_EQ(TRegIniFile::FileName(), c.file) << (c.home ? c.home : "no HOME") << ", "
-                                                   << (c.config ? c.config : "no XDG_CONFIG_HOME");
+        put("XDG_CONFIG_HOME", c.xdg);
+        put("XDG_DATA_HOME", c.xdg);
+        SCOPED_TRACE(std::string(c.home ? c.home : "no HOME") + ", " +
+                     (c.xdg ? c.xdg : "no XDG variables"));
+        // Only the names are looked at; nothing is written there.
+        EXPECT_EQ(TRegIniFile::FileName(), c.config + "/Zendrel/Tumbix.conf");
+        EXPECT_EQ(platform::DataFolder(), c.data + "/Zendrel/Tumbix");
     }
-    hadHome ? qputenv("HOME", savedHome) : qunsetenv("HOME");
-    hadConfig ? qputenv("XDG_CONFIG_HOME", savedConfig) : qunsetenv("XDG_CONFIG_HOME");
+    for (size_t i = 0; i < saved.size(); ++i) {
+        saved[i] ? qputenv(variables[i], *saved[i]) : qunsetenv(variables[i]);
+    }
     platform::SetSettingsLocation(before.chopped(QString("/Zendrel/Tumbix.conf").size()));
     EXPECT_EQ(TRegIniFile::FileName(), before);
 }

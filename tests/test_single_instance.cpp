@@ -3,6 +3,11 @@
 // has ended. Both sides run in this process, a later start on a thread of its own while this one
 // runs the event loop, with settings files in a folder of the test's own.
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gmock/gmock.h>
 
 #include <QDir>
@@ -14,6 +19,8 @@
 #include <future>
 #include <memory>
 
+#include "SettingsSeam.h"
+#include "platform/Descriptor.h"
 #include "platform/LockFile.h"
 #include "platform/SingleInstance.h"
 
@@ -21,6 +28,7 @@ namespace {
 
 using platform::SingleInstance;
 using TStart = SingleInstance::TStart;
+using platform::TDescriptor;
 using namespace std::chrono_literals;
 using ::testing::HasSubstr;
 
@@ -183,6 +191,134 @@ TEST_F(SingleInstanceTest, NoGameWithoutALockAndTheMessageSaysWhatToDo) {
         EXPECT_THAT(start.Message().toStdString(), HasSubstr(c.says));
         EXPECT_THAT(start.Message().toStdString(),
                     HasSubstr(SingleInstance::LockPath(c.settings).toStdString()));
+    }
+}
+
+// A dotfile manager links the settings file before the game has ever written it: the first start
+// finds a link that leads nowhere, and the game's first save makes its target.
+TEST_F(SingleInstanceTest, ASettingsFileLinkedToNowhereYetHasOneGameBeforeAndAfterItIsMade) {
+    ASSERT_TRUE(QDir(FRoot).mkpath(QStringLiteral("dotfiles")));
+    ASSERT_TRUE(QDir(FRoot).mkpath(QStringLiteral("config/Zendrel")));
+    const QString target = FRoot + QStringLiteral("/dotfiles/Tumbix.conf");
+    ASSERT_TRUE(QFile::link(target, FSettings));
+    SingleInstance game(FSettings);
+    ASSERT_EQ(game.Start(), TStart::Play);
+    EXPECT_EQ(game.LockPath(), target + QStringLiteral(".lock"));
+    int raised = 0;
+    game.OnRequest([&raised] { return ++raised > 0; });
+    for (const bool made : {false, true}) {
+        if (made) {
+            QFile file(target);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+        for (const QString& way : {FSettings, target}) {
+            SCOPED_TRACE(way.toStdString() + (made ? ", made" : ", not made yet"));
+            auto later = StartLater(way);
+            EXPECT_EQ(AnswerOf(later), TStart::Raised);
+        }
+    }
+    EXPECT_EQ(raised, 4);
+}
+
+// In a folder that both can write, or the user's own folder under sudo with HOME kept: another
+// user's game holds the lock. Its lock stays; once that game has ended, the lock is stale.
+TEST_F(SingleInstanceTest, AnotherUsersGameKeepsItsLockAndTheStartSaysWhose) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "only root can give the lock file to another user";
+    }
+    const QString lockPath = SingleInstance::LockPath(FSettings);
+    const QByteArray lockName = QFile::encodeName(lockPath);
+    ASSERT_TRUE(QDir(FRoot).mkpath(QStringLiteral("config/Zendrel")));
+    TDescriptor theirs(open(lockName.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644));
+    ASSERT_GE(theirs.Get(), 0);
+    ASSERT_EQ(fchown(theirs.Get(), 65534, 65534), 0);
+    ASSERT_EQ(flock(theirs.Get(), LOCK_EX | LOCK_NB), 0);
+    struct stat before {};
+    ASSERT_EQ(fstat(theirs.Get(), &before), 0);
+
+    SingleInstance start(FSettings);
+    EXPECT_EQ(start.Start(300ms), TStart::OtherUser);
+    EXPECT_THAT(start.Message().toStdString(), HasSubstr("Another user's Tumbix is running"));
+    EXPECT_THAT(start.Message().toStdString(), HasSubstr(FSettings.toStdString()));
+    struct stat after {};
+    ASSERT_EQ(lstat(lockName.constData(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_uid, 65534u);
+
+    theirs = TDescriptor(-1);
+    SingleInstance next(FSettings);
+    EXPECT_EQ(next.Start(), TStart::Play);
+}
+
+// The exit's save may take longer than a start's limit, and no event loop runs to answer then.
+TEST_F(SingleInstanceTest, AfterTheEventLoopEveryStartIsToldTheGameIsClosing) {
+    auto game = std::make_unique<SingleInstance>(FSettings);
+    ASSERT_EQ(game->Start(), TStart::Play);
+    game->OnRequest([] { return true; });
+    game->Closing();
+    SingleInstance later(FSettings);
+    EXPECT_EQ(later.Start(300ms), TStart::StillClosing);
+    // A start meanwhile waits for the end, and plays.
+    SingleInstance waiting(FSettings);
+    auto answer = std::async(std::launch::async, [&waiting] { return waiting.Start(); });
+    game.reset();
+    EXPECT_EQ(answer.get(), TStart::Play);
+}
+
+// The start that waited for a game's end becomes the game, and the starts after it find it: the
+// game that ended no longer listened once it had let go of its lock.
+TEST_F(SingleInstanceTest, TheStartThatWaitedForTheEndIsTheGameThatLaterStartsFind) {
+    auto game = std::make_unique<SingleInstance>(FSettings);
+    ASSERT_EQ(game->Start(), TStart::Play);
+    for (int round = 1; round <= 5; ++round) {
+        SCOPED_TRACE(round);
+        int asked = 0;
+        game->OnRequest([&asked] {
+            ++asked;
+            return false;  // closing
+        });
+        auto next = std::make_unique<SingleInstance>(FSettings);
+        auto answer = std::async(std::launch::async, [&next] { return next->Start(); });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return asked == 1; }, 20000));
+        game.reset();
+        ASSERT_EQ(answer.get(), TStart::Play);
+        next->OnRequest([] { return true; });
+        auto later = StartLater(FSettings, 2s);
+        EXPECT_EQ(AnswerOf(later), TStart::Raised);
+        game = std::move(next);
+    }
+}
+
+// A settings folder that cannot be written: the game plays, with its lock beside the game in
+// progress, or with the lock that a crash left, and it is still one game for the file.
+TEST_F(SingleInstanceTest, AReadOnlySettingsFolderStillHasOneGame) {
+    const QString folder = FRoot + QStringLiteral("/config/Zendrel");
+    const QString fallback = FRoot + QStringLiteral("/data/Zendrel/Tumbix/game.txt.lock");
+    const QString beside = SingleInstance::LockPath(FSettings);
+    for (const bool stale : {false, true}) {
+        SCOPED_TRACE(stale ? "a lock left by a crash" : "no lock file");
+        ASSERT_TRUE(QDir().mkpath(folder));
+        if (stale) {
+            QFile file(beside);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+        ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        {
+            const PermissionsHold hold;
+            SingleInstance game(FSettings, fallback);
+            ASSERT_EQ(game.Start(), TStart::Play);
+            EXPECT_EQ(game.LockPath(), stale ? beside : fallback);
+            game.OnRequest([] { return true; });
+            auto later = std::async(std::launch::async, [&] {
+                const PermissionsHold laterHold;
+                SingleInstance start(FSettings, fallback);
+                return start.Start();
+            });
+            EXPECT_EQ(AnswerOf(later), TStart::Raised);
+        }
+        ASSERT_TRUE(
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QFile::remove(beside);
     }
 }
 

@@ -68,6 +68,16 @@
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>Tumbix cannot write its settings file %1: %2.
+<byte value="xd"/>You can play, but the options and high scores of this session will not be kept.</source>
+        <extracomment>%2 is the system&apos;s reason, such as &quot;Read-only file system&quot;.</extracomment>
+        <translation>Tumbix は設定ファイル %1 に書き込めません（%2）。
+<byte value="xd"/>プレイはできますが、このセッションのオプションとハイスコアは保存されません。</translation>
+    </message>
+</context>
+<context>
     <name>SingleInstance</name>
     <message>
         <source>Tumbix is already running with the settings file %1, but it does not respond.
@@ -82,16 +92,23 @@
 <byte value="xd"/>終了したら、もう一度起動してください。</translation>
     </message>
     <message>
-        <source>Tumbix cannot use its lock file %1: %2, which it cannot replace.
-<byte value="xd"/>Remove it, then start Tumbix again.</source>
-        <translation>Tumbix はロックファイル %1 を使えず、置き換えることもできません（%2）。
-<byte value="xd"/>このファイルを削除してから、Tumbix をもう一度起動してください。</translation>
-    </message>
-    <message>
         <source>Tumbix cannot make its lock file %1: %2.
 <byte value="xd"/>The lock keeps two games from writing over each other&apos;s settings, and no game starts without it. Make that folder writable, then start Tumbix again.</source>
         <translation>Tumbix はロックファイル %1 を作成できません（%2）。
 <byte value="xd"/>このロックは2つのゲームが互いの設定を上書きしないようにするためのもので、これがないとゲームを始められません。そのフォルダーを書き込み可能にしてから、Tumbix をもう一度起動してください。</translation>
+    </message>
+    <message>
+        <source>Another user&apos;s Tumbix is running with the settings file %1.
+<byte value="xd"/>Start Tumbix again once that game has ended.</source>
+        <translation>別のユーザーの Tumbix が設定ファイル %1 を使って起動しています。
+<byte value="xd"/>そのゲームが終了してから、Tumbix をもう一度起動してください。</translation>
+    </message>
+    <message>
+        <source>Tumbix cannot use its lock file %1: %2 stands in its place, which it cannot replace (%3).
+<byte value="xd"/>Remove it, then start Tumbix again.</source>
+        <extracomment>%2 names what stands there, such as &quot;a folder&quot;; %3 is the system&apos;s reason.</extracomment>
+        <translation>Tumbix はロックファイル %1 を使えません。その場所には%2があり、置き換えることができません（%3）。
+<byte value="xd"/>それを削除してから、Tumbix をもう一度起動してください。</translation>
     </message>
 </context>
 <context>
@@ -104,7 +121,7 @@
     <message>
         <source>About Vontar:</source>
         <extracomment>The caption of the About box; Vontar is a name.</extracomment>
-        <translation>Vontar について</translation>
+        <translation>Vontar のバージョン情報</translation>
     </message>
     <message>
         <source>Version </source>
@@ -114,6 +131,139 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TNarration</name>
+    <message>
+        <source>row %1, column %2</source>
+        <extracomment>Where a cell is, inside a spoken sentence (&quot;Blue ball moved to row 5, column 5.&quot;).</extracomment>
+        <translation>%1行目、%2列目</translation>
+    </message>
+    <message>
+        <source>%1 selected.</source>
+        <extracomment>Spoken when a ball is selected; %1 is what the cell holds (&quot;blue ball&quot;).</extracomment>
+        <translation>%1を選択しました。</translation>
+    </message>
+    <message>
+        <source>%1 already selected.</source>
+        <extracomment>Spoken when the selected ball is pressed again, which changes nothing.</extracomment>
+        <translation>%1は選択済みです。</translation>
+    </message>
+    <message>
+        <source>No ball selected.</source>
+        <extracomment>Spoken when an empty cell is pressed before a ball has been selected.</extracomment>
+        <translation>ボールが選択されていません。</translation>
+    </message>
+    <message>
+        <source>No free path.</source>
+        <extracomment>Spoken when the selected ball cannot reach the focused cell: other balls block every path.</extracomment>
+        <translation>通れる道がありません。</translation>
+    </message>
+    <message>
+        <source>No free path to %1.</source>
+        <extracomment>Spoken when the selected ball cannot reach the cell pressed (%1, &quot;row 3, column 5&quot;).</extracomment>
+        <translation>%1へ通れる道がありません。</translation>
+    </message>
+    <message>
+        <source>%1 moved.</source>
+        <extracomment>Spoken when the selected ball has travelled to the focused cell; %1 is the ball (&quot;blue ball&quot;).</extracomment>
+        <translation>%1を移動しました。</translation>
+    </message>
+    <message>
+        <source>%1 moved to %2.</source>
+        <extracomment>Spoken when the selected ball has travelled to a cell (%2, &quot;row 5, column 5&quot;).</extracomment>
+        <translation>%1を%2へ移動しました。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Line of %n balls removed.</source>
+        <extracomment>Spoken for each line removed from the board, by its number of balls (5 or more).</extracomment>
+        <translation>
+            <numerusform>%n個並びのラインを消去しました。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points, score %1.</source>
+        <extracomment>Spoken after lines are removed: the points they earned, then the new score.</extracomment>
+        <translation>
+            <numerusform>%n点獲得、スコア %1。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Lines in a row: %n.</source>
+        <extracomment>Spoken from the second line in a row on (lines completed without new balls between them), which earn a bonus.</extracomment>
+        <translation>
+            <numerusform>連続ライン数：%n。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <extracomment>One ball of the list of new balls: its colour (&quot;red&quot;) and its cell.</extracomment>
+        <translation>%2に%1</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>The separator between the new balls in the spoken list.</extracomment>
+        <translation>；</translation>
+    </message>
+    <message>
+        <source>New balls: %1.</source>
+        <extracomment>Spoken after the balls thrown onto the board: each colour and cell.</extracomment>
+        <translation>新しいボール：%1。</translation>
+    </message>
+    <message>
+        <source>Next: %1, %2, %3.</source>
+        <extracomment>Spoken after each turn: the colours of the next three balls.</extracomment>
+        <translation>次：%1、%2、%3。</translation>
+    </message>
+    <message>
+        <source>New colour in play: %1.</source>
+        <extracomment>Spoken when the score brings a new colour into play.</extracomment>
+        <translation>新しい色が登場：%1。</translation>
+    </message>
+    <message>
+        <source>Board full. Game over, score %1.</source>
+        <extracomment>Spoken when the last balls fill the board.</extracomment>
+        <translation>盤面がいっぱいです。ゲームオーバー、スコア %1。</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <extracomment>Spoken at the start of a new game, before its first balls.</extracomment>
+        <translation>新しいゲーム。</translation>
+    </message>
+    <message>
+        <source>Game resumed: %1, score %2.</source>
+        <extracomment>Spoken at start-up when the game goes on where it stood: the level (&quot;Beginner&quot;), the score and the number of balls on the board.</extracomment>
+        <translation>ゲームを再開：%1、スコア %2。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Balls on the board: %n.</source>
+        <extracomment>Spoken with the resumed game: how many balls the board holds.</extracomment>
+        <translation>
+            <numerusform>盤面のボール：%n個。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Score %1.</source>
+        <extracomment>Spoken on demand (the S key): the score.</extracomment>
+        <translation>スコア：%1。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Free cells: %n.</source>
+        <extracomment>Spoken on demand (the S key): how many cells are still empty.</extracomment>
+        <translation>
+            <numerusform>空きマス：%n。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Selected: %1 at %2.</source>
+        <extracomment>Spoken on demand (the S key): the selected ball (&quot;blue ball&quot;) and its cell.</extracomment>
+        <translation>選択中：%2の%1。</translation>
+    </message>
+    <message>
+        <source>No ball that way.</source>
+        <extracomment>Spoken when the key that jumps to the next ball in a direction finds none.</extracomment>
+        <translation>その方向にボールはありません。</translation>
     </message>
 </context>
 <context>
@@ -152,17 +302,24 @@
         <translation>下に名前を入力して、この記録を永遠に残しましょう！</translation>
     </message>
     <message>
-        <source>You scored %1 points! You are in position %2 in the &quot;%3&quot; high score table!</source>
-        <extracomment>%1 is the score, %2 the place won (1 to 10), %3 the level.</extracomment>
-        <translation>%1点を獲得しました！「%3」のハイスコアで%2位に入りました！</translation>
-    </message>
-    <message>
         <source>Tumbix - You&apos;re a winner!</source>
         <translation>Tumbix - やりましたね！</translation>
     </message>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <extracomment>What screen readers call the field of the name.</extracomment>
+        <translation>お名前</translation>
+    </message>
+    <message numerus="yes">
+        <source>You scored %n points! You are in position %1 in the &quot;%2&quot; high score table!</source>
+        <extracomment>%n is the score, %1 the place won (1 to 10), %2 the level.</extracomment>
+        <translation>
+            <numerusform>%n点を獲得しました！「%2」のハイスコアで%1位に入りました！</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -234,11 +391,6 @@
         <translation>マジックボール</translation>
     </message>
     <message>
-        <source>Board, %1 by %2 cells</source>
-        <extracomment>What screen readers read of the board: its columns and its rows.</extracomment>
-        <translation>盤面、横%1×縦%2マス</translation>
-    </message>
-    <message>
         <source>empty</source>
         <translation>空き</translation>
     </message>
@@ -254,7 +406,7 @@
     <message>
         <source>The rules for this game are very simple. You move the balls, one at a time, trying to create horizontal, vertical or diagonal lines of five or more balls of the same color. If you succeed, this line disappears and you get some points, if not, there will be three more balls thrown on the board. Longer lines will give you (some) bonus points. The longer the line, the more points. The colors and position of the new balls thrown on the board are random. When you finish more than one line in a row, you get bonus points for each additional line. </source>
         <extracomment>The instructions, one paragraph at a time.</extracomment>
-        <translation>このゲームのルールはとても簡単です。ボールを1個ずつ動かして、同じ色のボールを縦・横・斜めのいずれかに 5個以上並べ、列を作りましょう。列ができるとその列は消えて得点が入ります。できなかったときは、盤面に新しいボールが 3個投げ込まれます。長い列を作ると（少し）ボーナス点がもらえます。列が長いほど得点も多くなります。新しく投げ込まれるボールの色と位置はランダムです。続けて何本も列を消すと、2本目からは1本ごとにボーナス点がもらえます。</translation>
+        <translation>このゲームのルールはとても簡単です。ボールを1個ずつ動かして、同じ色のボールを縦・横・斜めのいずれかに5個以上並べ、列を作りましょう。列ができるとその列は消えて得点が入ります。できなかったときは、盤面に新しいボールが3個投げ込まれます。長い列を作ると（少し）ボーナス点がもらえます。列が長いほど得点も多くなります。新しく投げ込まれるボールの色と位置はランダムです。続けて何本も列を消すと、2本目からは1本ごとにボーナス点がもらえます。</translation>
     </message>
     <message>
         <source>The game ends when the board is filled up. </source>
@@ -310,15 +462,15 @@
     </message>
     <message>
         <source>&amp;Beginner (9x9)</source>
-        <translation>初級(&amp;B) (9x9)</translation>
+        <translation>初級 (9x9)(&amp;B)</translation>
     </message>
     <message>
         <source>Inter&amp;mediate (11x11)</source>
-        <translation>中級(&amp;M) (11x11)</translation>
+        <translation>中級 (11x11)(&amp;M)</translation>
     </message>
     <message>
         <source>&amp;Expert (15x15)</source>
-        <translation>上級(&amp;E) (15x15)</translation>
+        <translation>上級 (15x15)(&amp;E)</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -371,6 +523,20 @@
     <message>
         <source>The saved game %1 could not be read, nor set aside. It is left as it is, and games are not saved until it is moved away.</source>
         <translation>セーブデータ %1 を読み込めず、別の名前で残しておくこともできませんでした。このファイルはそのまま残します。別の場所へ移動するまで、ゲームは保存されません。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Lines in a row: %n</source>
+        <extracomment>Read by screen readers for the marks of lines in a row (one &quot;o&quot; per line completed without new balls between them).</extracomment>
+        <translation>
+            <numerusform>連続ライン数：%n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Board, %n by %n cells</source>
+        <extracomment>What screen readers read of the board: its side, which is both its columns and its rows.</extracomment>
+        <translation>
+            <numerusform>盤面、横%n×縦%nマス</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -425,6 +591,11 @@
         <source>Never</source>
         <translation>なし</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>What screen readers call the track bar of the magic balls: the box&apos;s caption (&quot;Magic Ball&quot;) and the position&apos;s label (&quot;Never&quot;, &quot;Rare&quot;, &quot;Frequent&quot;).</extracomment>
+        <translation>%1：%2</translation>
+    </message>
 </context>
 <context>
     <name>TfrmScoreBoard</name>
@@ -471,6 +642,11 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Place %1: %2, %3, score %4</source>
+        <extracomment>What a screen reader reads of a row of the score board: the place, the name, the date and the score.</extracomment>
+        <translation>%1位：%2、%3、スコア %4</translation>
     </message>
 </context>
 </TS>

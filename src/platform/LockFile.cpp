@@ -24,9 +24,10 @@ LockFile::~LockFile() {
     Unlock();
 }
 
-LockFile::TState LockFile::Fail(TFailure failure, const QString& reason) {
+LockFile::TState LockFile::Fail(TFailure failure, const QString& reason, const QString& standing) {
     FFailure = failure;
     FReason = reason;
+    FStanding = standing;
     return TState::Failed;
 }
 
@@ -36,9 +37,16 @@ namespace {
 
 // Another start may replace a file between two looks at it; a few rounds settle every such race.
 constexpr int kRounds = 8;
+// A note is a line or two; anything longer is no note of ours.
+constexpr qsizetype kMostNoteBytes = 256;
 
 QString SystemReason(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// The folder cannot be written: its permissions, or a read-only file system.
+bool ReadOnlyError(int error) {
+    return error == EACCES || error == EPERM || error == EROFS;
 }
 
 // Makes the folder and every missing one above it; 0, or why one could not be made.
@@ -70,6 +78,11 @@ bool SameFile(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+// Opens what stands at the name for a look, never following a link, never waiting.
+int OpenToLook(const QByteArray& name) {
+    return open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+}
+
 // A lock of ours is a regular file of this user; anything else in its place is named here.
 QString Foreign(const struct stat& st) {
     const char* what = nullptr;
@@ -93,7 +106,50 @@ QString Foreign(const struct stat& st) {
     return QCoreApplication::translate("LockFile", what);
 }
 
+// Opens the lock file, making it when it is missing: for writing notes where the file allows it,
+// else for the lock alone (a file made read-only, a folder on a read-only file system).
+int OpenLock(const QByteArray& name) {
+    // O_NOFOLLOW and O_NONBLOCK: whatever was put there since the last look can neither lead
+    // elsewhere nor make the open wait.
+    constexpr int kFlags = O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+    const int handle = open(name.constData(), O_RDWR | kFlags, 0644);
+    if (handle >= 0 || !ReadOnlyError(errno)) {
+        return handle;
+    }
+    return open(name.constData(), O_RDONLY | kFlags, 0644);
+}
+
 }  // namespace
+
+std::optional<LockFile::TState> LockFile::JudgeAnotherUsers(const QByteArray& name) {
+    const QString standing = QCoreApplication::translate("LockFile", "a file of another user");
+    TDescriptor handle(OpenToLook(name));
+    if (handle.Get() < 0) {
+        if (errno == ENOENT || errno == ELOOP) {
+            return std::nullopt;  // replaced meanwhile: look again
+        }
+        // Nobody can tell whether it is held: it is left to its owner.
+        return Fail(TFailure::CannotReplace, SystemReason(errno), standing);
+    }
+    if (flock(handle.Get(), LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EWOULDBLOCK) {
+            return TState::HeldByAnotherUser;
+        }
+        return Fail(TFailure::CannotReplace, SystemReason(errno), standing);
+    }
+    // Nobody holds it, and nobody can take it while this look holds it: it is removed, if it is
+    // still the file that bears the name.
+    struct stat opened {};
+    struct stat there {};
+    if (fstat(handle.Get(), &opened) != 0 || lstat(name.constData(), &there) != 0 ||
+        !SameFile(opened, there)) {
+        return std::nullopt;
+    }
+    if (unlink(name.constData()) != 0 && errno != ENOENT) {
+        return Fail(TFailure::CannotReplace, SystemReason(errno), standing);
+    }
+    return std::nullopt;
+}
 
 LockFile::TState LockFile::TryLock() {
     if (FLocked) {
@@ -102,34 +158,38 @@ LockFile::TState LockFile::TryLock() {
     Unlock();
     FFailure = TFailure::None;
     FReason.clear();
+    FStanding.clear();
     if (const int error = MakeFolder(QFileInfo(FPath).path()); error != 0) {
-        return Fail(TFailure::CannotMake, SystemReason(error));
+        return Fail(ReadOnlyError(error) ? TFailure::ReadOnly : TFailure::CannotMake,
+                    SystemReason(error));
     }
     const QByteArray name = QFile::encodeName(FPath);
     for (int round = 0; round < kRounds; ++round) {
         struct stat there {};
         if (lstat(name.constData(), &there) == 0) {
-            const QString foreign = Foreign(there);
-            if (!foreign.isEmpty()) {
+            if (S_ISREG(there.st_mode) && there.st_uid != geteuid()) {
+                if (const std::optional<TState> judged = JudgeAnotherUsers(name)) {
+                    return *judged;
+                }
+                continue;
+            }
+            if (const QString foreign = Foreign(there); !foreign.isEmpty()) {
                 const bool removed = S_ISDIR(there.st_mode) ? rmdir(name.constData()) == 0
                                                             : unlink(name.constData()) == 0;
                 if (!removed && errno != ENOENT) {
-                    return Fail(TFailure::CannotReplace,
-                                foreign + QStringLiteral(": ") + SystemReason(errno));
+                    return Fail(TFailure::CannotReplace, SystemReason(errno), foreign);
                 }
                 continue;
             }
         }
-        // O_NOFOLLOW and O_NONBLOCK: whatever was put there since the look above can neither
-        // lead elsewhere nor make the open wait. Nothing is read or written through it.
-        TDescriptor handle(open(name.constData(),
-                                O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY,
-                                0600));
+        TDescriptor handle(OpenLock(name));
         if (handle.Get() < 0) {
-            if (errno == ELOOP || errno == EISDIR || errno == ENXIO || errno == ENOENT) {
+            const int error = errno;
+            if (error == ELOOP || error == EISDIR || error == ENXIO || error == ENOENT) {
                 continue;  // replaced meanwhile: look again
             }
-            return Fail(TFailure::CannotMake, SystemReason(errno));
+            return Fail(ReadOnlyError(error) ? TFailure::ReadOnly : TFailure::CannotMake,
+                        SystemReason(error));
         }
         struct stat opened {};
         if (fstat(handle.Get(), &opened) != 0 || !Foreign(opened).isEmpty()) {
@@ -149,6 +209,8 @@ LockFile::TState LockFile::TryLock() {
         if (lstat(name.constData(), &now) != 0 || !SameFile(now, opened)) {
             continue;
         }
+        // Whatever the creation mask, other users' starts can open it to see that it is held.
+        fchmod(handle.Get(), 0644);
         FHandle = handle.Release();
         FLocked = true;
         return TState::Locked;
@@ -157,6 +219,26 @@ LockFile::TState LockFile::TryLock() {
                 QCoreApplication::translate("LockFile",
                                             "it changes all the time; another program "
                                             "keeps replacing it"));
+}
+
+bool LockFile::SetNote(const QByteArray& note) {
+    if (!FLocked) {
+        return false;
+    }
+    return ftruncate(FHandle, 0) == 0 &&
+           pwrite(FHandle, note.constData(), std::size_t(note.size()), 0) == note.size();
+}
+
+QByteArray LockFile::Note() const {
+    const TDescriptor handle(OpenToLook(QFile::encodeName(FPath)));
+    struct stat st {};
+    if (handle.Get() < 0 || fstat(handle.Get(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        return {};
+    }
+    QByteArray note(kMostNoteBytes, Qt::Uninitialized);
+    const ssize_t got = pread(handle.Get(), note.data(), std::size_t(note.size()), 0);
+    note.truncate(got > 0 ? qsizetype(got) : 0);
+    return note;
 }
 
 void LockFile::Unlock() {
@@ -207,6 +289,15 @@ void LockFile::Unlock() {
         FLock->unlock();
         FLocked = false;
     }
+}
+
+// Qt's lock file holds a content of its own.
+bool LockFile::SetNote(const QByteArray&) {
+    return false;
+}
+
+QByteArray LockFile::Note() const {
+    return {};
 }
 
 #endif

@@ -11,12 +11,8 @@
 #include <utility>
 
 #include "platform/IniText.h"
+#include "platform/UserFolders.h"
 #include "platform/WholeFile.h"
-
-#ifdef Q_OS_UNIX
-#include <pwd.h>
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -129,21 +125,6 @@ std::optional<int> ParsedInteger(QStringView text) {
     return int(negative ? -magnitude : magnitude);
 }
 
-#ifdef Q_OS_UNIX
-// The user's configuration folder: XDG_CONFIG_HOME when it is an absolute path, else .config in
-// the home folder. Without HOME (a service, a job of cron) Qt would take "/" for the home folder;
-// the user's home is then the one the password database gives.
-QString ConfigFolder() {
-    if (!QDir::isAbsolutePath(qEnvironmentVariable("XDG_CONFIG_HOME")) &&
-        qEnvironmentVariableIsEmpty("HOME")) {
-        if (const passwd* user = getpwuid(getuid()); user && user->pw_dir && *user->pw_dir) {
-            return QFile::decodeName(user->pw_dir) + QStringLiteral("/.config");
-        }
-    }
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-}
-#endif
-
 // Whether the text has more line breaks than the game's file ever holds: parsing each costs far
 // more than its bytes.
 bool TooManyLines(const QByteArray& bytes) {
@@ -217,7 +198,7 @@ QString TRegIniFile::FileName() {
 #else
     // The file that QSettings(NativeFormat, UserScope, "Zendrel", "Tumbix") would use; opened by
     // name so that no organisation-wide or system file takes part.
-    return ConfigFolder() + kSubPath;
+    return platform::XdgFolder("XDG_CONFIG_HOME", QStringLiteral(".config")) + kSubPath;
 #endif
 }
 
@@ -376,7 +357,11 @@ QString DataFolder() {
     if (!Location().isEmpty()) {
         return Location() + subPath;
     }
+#ifdef Q_OS_UNIX
+    return XdgFolder("XDG_DATA_HOME", QStringLiteral(".local/share")) + subPath;
+#else
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + subPath;
+#endif
 }
 
 void SetSettingsLocation(const QString& directory) {

@@ -16,7 +16,8 @@ public:
 
 // The program's key under the current user, laid out as INI-like sections of text values: the
 // registry key HKCU\Software\Zendrel\Tumbix on Windows, the file Zendrel/Tumbix.conf in the
-// user's configuration directory (XDG_CONFIG_HOME, else ~/.config) elsewhere.
+// user's configuration directory (XDG_CONFIG_HOME, else ~/.config in the home that HomeFolder
+// gives) elsewhere.
 //
 // An object reads the key once, when it is made; changes are kept in memory and saved by
 // UpdateFile, which raises when they could not be saved. The destructor saves what is still
@@ -110,8 +111,8 @@ private:
 namespace platform {
 
 // The folder of the program's own data files (the saved game): Zendrel/Tumbix in the user's data
-// folder ($XDG_DATA_HOME, else ~/.local/share; the local application data on Windows), or in the
-// directory that SetSettingsLocation gave.
+// folder ($XDG_DATA_HOME, else ~/.local/share in the home that HomeFolder gives; the local
+// application data on Windows), or in the directory that SetSettingsLocation gave.
 QString DataFolder();
 
 // Test seam: the store keeps its file at <directory>/Zendrel/Tumbix.conf (an INI file on every

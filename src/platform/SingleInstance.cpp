@@ -3,22 +3,27 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <optional>
 #include <vector>
 
 #include "platform/LockFile.h"
 #include "platform/RealPath.h"
 
 #ifdef Q_OS_LINUX
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <QRandomGenerator>
 #include <QSocketNotifier>
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstddef>
 #include <cstring>
+#include <thread>
 #include <utility>
 
 #include "platform/Descriptor.h"
@@ -43,6 +48,9 @@ constexpr char kRaised = 'R';
 constexpr char kClosing = 'C';
 // The pause between two tries while the lock is held and nobody answers yet.
 constexpr int kRetryMs = 50;
+// The names of the game's sockets: the prefix and 32 hex digits, of a hash or of random bits.
+constexpr char kNamePrefix[] = "tumbix-";
+constexpr qsizetype kNameDigits = 32;
 
 // What asking the game at its address came to.
 enum class TAnswer {
@@ -60,15 +68,40 @@ struct Address {
     socklen_t size = 0;
 };
 
-Address AddressOf(const QString& guarded) {
-    const QByteArray key = guarded.toUtf8() + '\n' + QByteArray::number(getuid());
-    const QByteArray name =
-        "tumbix-" + QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(32);
+Address Named(const QByteArray& name) {
     Address result;
     result.address.sun_family = AF_UNIX;
     std::memcpy(result.address.sun_path + 1, name.constData(), std::size_t(name.size()));
     result.size = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + std::size_t(name.size()));
     return result;
+}
+
+// Where every start of the file looks first.
+Address AddressOf(const QString& guarded) {
+    const QByteArray key = guarded.toUtf8() + '\n' + QByteArray::number(getuid());
+    return Named(
+        kNamePrefix +
+        QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(kNameDigits));
+}
+
+// A name that nobody can take before the game does.
+QByteArray RandomName() {
+    std::array<quint32, kNameDigits / 8> bits{};
+    QRandomGenerator::system()->fillRange(bits.data(), bits.size());
+    return kNamePrefix +
+           QByteArray(reinterpret_cast<const char*>(bits.data()), qsizetype(sizeof bits)).toHex();
+}
+
+// The name that a game left in its lock file, if the note is one.
+std::optional<Address> NotedAddress(const QByteArray& note) {
+    const QByteArray name = note.endsWith('\n') ? note.chopped(1) : QByteArray();
+    const QByteArray digits = name.mid(qsizetype(sizeof kNamePrefix) - 1);
+    if (!name.startsWith(kNamePrefix) || digits.size() != kNameDigits ||
+        !std::all_of(digits.cbegin(), digits.cend(),
+                     [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); })) {
+        return std::nullopt;
+    }
+    return Named(name);
 }
 
 bool SameUser(int connection) {
@@ -138,11 +171,25 @@ TAnswer Ask(const Address& at, Clock::time_point deadline) {
 }  // namespace
 
 struct SingleInstance::Data {
-    explicit Data(const QString& settingsFile)
-        : guarded(GuardedName(settingsFile)), lock(LockPath(settingsFile)) {}
+    Data(const QString& settingsFile, const QString& fallbackLock)
+        : guarded(GuardedName(settingsFile)),
+          lock(std::make_unique<LockFile>(LockPath(settingsFile))),
+          fallback(fallbackLock) {}
+
+    // Takes the lock, at the fallback place when the settings file's folder cannot be written.
+    LockFile::TState TryLock() {
+        const LockFile::TState state = lock->TryLock();
+        if (state != LockFile::TState::Failed || lock->Failure() != LockFile::TFailure::ReadOnly ||
+            fallback.isEmpty() || lock->Path() == fallback) {
+            return state;
+        }
+        lock = std::make_unique<LockFile>(fallback);
+        return lock->TryLock();
+    }
 
     QString guarded;
-    LockFile lock;
+    std::unique_ptr<LockFile> lock;
+    QString fallback;
     TStart result = TStart::NoLock;
 #ifdef Q_OS_LINUX
     Address address = AddressOf(guarded);
@@ -150,18 +197,42 @@ struct SingleInstance::Data {
     std::unique_ptr<QSocketNotifier> notifier;
     std::function<bool()> raise;
     std::vector<TDescriptor> waiting;  // later starts that wait for this game's end
+    // Once the event loop has ended, a thread of its own answers the later starts, until the
+    // write end of its pipe closes.
+    std::thread closing;
+    TDescriptor stopRead{-1};
+    TDescriptor stopWrite{-1};
 
     // False when the address is taken.
-    bool Listen() {
+    bool Listen(const Address& at) {
         TDescriptor made(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
         if (made.Get() < 0 ||
-            bind(made.Get(), reinterpret_cast<const sockaddr*>(&address.address), address.size) !=
-                0 ||
+            bind(made.Get(), reinterpret_cast<const sockaddr*>(&at.address), at.size) != 0 ||
             listen(made.Get(), SOMAXCONN) != 0) {
             return false;
         }
         listener = std::move(made);
         return true;
+    }
+
+    // Another user's program sits on the address: the game listens on a name of chance instead,
+    // which its lock file tells the later starts. Without a note there, it plays unreachable.
+    void ListenElsewhere() {
+        const QByteArray name = RandomName();
+        if (Listen(Named(name))) {
+            lock->SetNote(name + '\n');
+        }
+    }
+
+    // Asks the game of the file at its address, then at the one its lock file names, if nobody
+    // of this user listens at the first.
+    TAnswer AskTheGame(Clock::time_point deadline) const {
+        const TAnswer answer = Ask(address, deadline);
+        if (answer != TAnswer::NoListener) {
+            return answer;
+        }
+        const std::optional<Address> noted = NotedAddress(lock->Note());
+        return noted ? Ask(*noted, deadline) : answer;
     }
 
     void Watch(std::function<bool()> handler) {
@@ -174,6 +245,8 @@ struct SingleInstance::Data {
                          [this] { Accept(); });
     }
 
+    // Answers every start that waits in the queue: raised, or closing once `raise` says so or the
+    // event loop has ended.
     void Accept() {
         int handle = -1;
         while ((handle = accept4(listener.Get(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK)) >=
@@ -192,16 +265,56 @@ struct SingleInstance::Data {
         }
     }
 
-    // The lock first, so that a start that waits for this end finds it free at once; then the
-    // members close the waiting starts' connections, the notifier and the listener, in that order.
+    void AnswerWhileClosing() {
+        std::array<pollfd, 2> watched{pollfd{listener.Get(), POLLIN, 0},
+                                      pollfd{stopRead.Get(), POLLIN, 0}};
+        for (;;) {
+            if (poll(watched.data(), watched.size(), -1) < 0) {
+                if (errno == EINTR) {
+                    continue;
+                }
+                return;
+            }
+            if (watched[1].revents != 0) {
+                return;
+            }
+            Accept();
+        }
+    }
+
+    void Closing() {
+        notifier.reset();
+        raise = nullptr;
+        if (listener.Get() < 0 || closing.joinable()) {
+            return;
+        }
+        std::array<int, 2> ends{};
+        if (pipe2(ends.data(), O_CLOEXEC) != 0) {
+            return;
+        }
+        stopRead = TDescriptor(ends[0]);
+        stopWrite = TDescriptor(ends[1]);
+        closing = std::thread([this] { AnswerWhileClosing(); });
+    }
+
+    // The listener first, so that no start finds a game that has let go of its lock; then the
+    // lock, so that a start that waits for this end finds it free at once; then the waiting
+    // starts' connections, which tell them of the end.
     ~Data() {
-        lock.Unlock();
+        if (closing.joinable()) {
+            stopWrite = TDescriptor(-1);
+            closing.join();
+        }
+        notifier.reset();
+        listener = TDescriptor(-1);
+        lock->Unlock();
+        waiting.clear();
     }
 #endif
 };
 
-SingleInstance::SingleInstance(const QString& settingsFile)
-    : FData(std::make_unique<Data>(settingsFile)) {}
+SingleInstance::SingleInstance(const QString& settingsFile, const QString& fallbackLock)
+    : FData(std::make_unique<Data>(settingsFile, fallbackLock)) {}
 
 SingleInstance::~SingleInstance() = default;
 
@@ -210,37 +323,44 @@ QString SingleInstance::LockPath(const QString& settingsFile) {
                                   : RealPath(settingsFile) + QStringLiteral(".lock");
 }
 
+QString SingleInstance::LockPath() const {
+    return FData->lock->Path();
+}
+
 SingleInstance::TStart SingleInstance::Start(std::chrono::milliseconds limit) {
     TStart& result = FData->result;
     const Clock::time_point deadline = Clock::now() + limit;
     for (;;) {
-        const LockFile::TState state = FData->lock.TryLock();
+        const LockFile::TState state = FData->TryLock();
         if (state == LockFile::TState::Failed) {
             return result = TStart::NoLock;
         }
+        if (state == LockFile::TState::HeldByAnotherUser) {
+            return result = TStart::OtherUser;
+        }
 #ifdef Q_OS_LINUX
         const bool locked = state == LockFile::TState::Locked;
-        if (locked && FData->Listen()) {
+        if (locked && FData->Listen(FData->address)) {
             return result = TStart::Play;
         }
-        // Held by another game, or the lock is ours and yet a game answers at our address: one
-        // whose lock file was removed by hand.
-        const TAnswer answer = Ask(FData->address, deadline);
+        // Held by another game, or the lock is ours and yet the address is taken: by a game whose
+        // lock file was removed by hand, or by another user's program.
+        const TAnswer answer = FData->AskTheGame(deadline);
         if (answer == TAnswer::Raised) {
-            FData->lock.Unlock();
+            FData->lock->Unlock();
             return result = TStart::Raised;
         }
         if (answer == TAnswer::Closing) {
-            FData->lock.Unlock();
+            FData->lock->Unlock();
             return result = TStart::StillClosing;
         }
-        // With the lock ours, whatever sits on the address is no game of this file (another
-        // user's program, say): play, unreachable for later starts.
+        // With the lock ours, whatever sits on the address is no game of this file.
         if (locked && answer != TAnswer::Ended) {
+            FData->ListenElsewhere();
             return result = TStart::Play;
         }
         if (MsUntil(deadline) == 0) {
-            return result = locked ? TStart::Play : TStart::NotResponding;
+            return result = TStart::NotResponding;
         }
         // Nobody answers yet: the game may be between taking the lock and listening.
         if (answer != TAnswer::Ended) {
@@ -255,7 +375,8 @@ SingleInstance::TStart SingleInstance::Start(std::chrono::milliseconds limit) {
 
 QString SingleInstance::Message() const {
     const QString file = QDir::toNativeSeparators(FData->guarded);
-    const QString lock = QDir::toNativeSeparators(FData->lock.Path());
+    const LockFile& lock = *FData->lock;
+    const QString lockPath = QDir::toNativeSeparators(lock.Path());
     switch (FData->result) {
         case TStart::NotResponding:
             return QCoreApplication::translate(
@@ -270,20 +391,27 @@ QString SingleInstance::Message() const {
                        "Tumbix is still closing with the settings file %1.\n\rStart it again once "
                        "it has closed.")
                 .arg(file);
+        case TStart::OtherUser:
+            return QCoreApplication::translate(
+                       "SingleInstance",
+                       "Another user's Tumbix is running with the settings file %1.\n\rStart "
+                       "Tumbix again once that game has ended.")
+                .arg(file);
         case TStart::NoLock:
-            if (FData->lock.Failure() == LockFile::TFailure::CannotReplace) {
+            if (lock.Failure() == LockFile::TFailure::CannotReplace) {
+                //: %2 names what stands there, such as "a folder"; %3 is the system's reason.
                 return QCoreApplication::translate(
                            "SingleInstance",
-                           "Tumbix cannot use its lock file %1: %2, which it cannot replace.\n\r"
-                           "Remove it, then start Tumbix again.")
-                    .arg(lock, FData->lock.Reason());
+                           "Tumbix cannot use its lock file %1: %2 stands in its place, which it "
+                           "cannot replace (%3).\n\rRemove it, then start Tumbix again.")
+                    .arg(lockPath, lock.Standing(), lock.Reason());
             }
             return QCoreApplication::translate(
                        "SingleInstance",
                        "Tumbix cannot make its lock file %1: %2.\n\rThe lock keeps two games from "
                        "writing over each other's settings, and no game starts without it. Make "
                        "that folder writable, then start Tumbix again.")
-                .arg(lock, FData->lock.Reason());
+                .arg(lockPath, lock.Reason());
         case TStart::Play:
         case TStart::Raised:
             break;
@@ -296,6 +424,12 @@ void SingleInstance::OnRequest(std::function<bool()> raise) {
     FData->Watch(std::move(raise));
 #else
     Q_UNUSED(raise);
+#endif
+}
+
+void SingleInstance::Closing() {
+#ifdef Q_OS_LINUX
+    FData->Closing();
 #endif
 }
 

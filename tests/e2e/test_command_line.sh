@@ -2,7 +2,8 @@
 # Usage: test_command_line.sh PATH/TO/tumbix
 # The command line of the real program, and a start without a display.
 # - --help and --version print on stdout and end with status 0, without a display.
-# - Any other argument: one line that names it and the usage on stderr, status 2, no window.
+# - Any other argument, and a -platform that names no window system: one line that names it and
+#   the usage on stderr, status 2, no window.
 # - Qt's own options work: -platform xcb -display NAME opens the game on that display although
 #   DISPLAY is not set.
 # - No display (DISPLAY unset, pointing nowhere or malformed, Wayland without a compositor, a
@@ -68,6 +69,10 @@ for argument in --bogus -h game.sav -platform; do
     fail "no usage after the refusal of $argument"
   [ ! -s "$work/argument$argument.out" ] || fail "$argument printed on stdout"
 done
+# Qt would open no window with it, and the message would blame the display, which works.
+run empty-platform 2 -- -platform ''
+grep -qxF 'tumbix: the option -platform names no window system: ""' "$work/empty-platform.err" ||
+  fail "the refusal of -platform '' is \"$(head -n 1 "$work/empty-platform.err")\""
 made_nothing "a wrong argument"
 
 step "no display: a plain message, status 1, nothing made"

@@ -6,7 +6,8 @@
 # must end with status 0 and leave exactly the reference's file. Then kill -9 at points of the
 # exit: the file is always the old one or the new one, whole. Then files that cannot be read as
 # the game's own (written but not read, a pipe, a link to /dev/zero, 200 MB): the two error boxes
-# of a store that cannot save, status 1, and the file exactly as it was.
+# of a store that cannot save, status 1, and the file exactly as it was. Then a file-size limit of
+# 0: the boxes of F2 and of the exit, status 1, nothing written.
 set -euo pipefail
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
@@ -182,6 +183,20 @@ for unreadable in 'written but not read (mode 200)' 'a pipe' 'a link to /dev/zer
   expect_end 1
   [ "$(standing)" = "$before" ] || fail "the file changed: $before -> $(standing)"
 done
+
+step "a file-size limit of 0: F2 and the exit say that they cannot save, and nothing changes"
+# The limit's signal would end the program at the first write past it, without a word.
+cp "$work/old.conf" "$settings"
+rm -f "$saved_game"
+before=$(standing)
+start_app prlimit --fsize=0 "$binary"
+xdotool windowfocus --sync "$wid" key F2
+answer_error_box "of F2"
+xdotool windowfocus --sync "$wid" key alt+x
+answer_error_box "at exit"
+expect_end 1
+[ "$(standing)" = "$before" ] || fail "the file changed: $before -> $(standing)"
+[ ! -e "$saved_game" ] || fail "a game in progress was written past the limit"
 
 passed=true
 echo "e2e_exit_save: passed"

@@ -11,6 +11,15 @@
 # - The same file reached another way raises the one game: a linked config folder, the runtime
 #   folder set, unset, another user's, or too long for a socket's path.
 # - A stopped game: ten later starts each end in a message box within the limit, status 1.
+# - A settings file that is a link leading nowhere yet (as dotfile managers make them): one game
+#   before and after the game's first save makes its target.
+# - A settings folder that cannot be written: the game plays after a box that says what will not
+#   be kept, with its lock beside the game in progress, is raised by a second start, and its exit
+#   says it could not save, status 1.
+# - As root, with another user (nobody): that user's start leaves the game's lock alone and says
+#   whose game it is; that user's program on the game's socket name does not hide the game.
+# - A game that is starting (its start-up error box open) comes to the front: the start ends with
+#   status 0.
 # - A game that is closing (its exit's error box open) is never shown again; a start waits for its
 #   end and plays, or says at the limit that it is still closing.
 # - A game that was killed leaves its lock file; the next start takes it over.
@@ -35,8 +44,10 @@ await() {
 }
 
 # later NAME [VAR=VALUE | -VAR]...: starts the program again in the background, with variables
-# set (or unset, -VAR) as given; its process in later_pid, its output in NAME.log.
+# set (or unset, -VAR) as given, through the command in as_other when it holds one (setpriv for
+# another user, say); its process in later_pid, its output in NAME.log.
 later_pid=
+as_other=()
 later() {
   local name=$1 settings_of=() each
   shift
@@ -46,7 +57,7 @@ later() {
       *) settings_of+=("$each") ;;
     esac
   done
-  env --default-signal=HUP,INT,TERM "${settings_of[@]}" "$binary" >"$work/$name.log" 2>&1 &
+  env --default-signal=HUP,INT,TERM "${settings_of[@]}" "${as_other[@]}" "$binary" >"$work/$name.log" 2>&1 &
   later_pid=$!
   helpers+=("$later_pid")
 }
@@ -161,6 +172,79 @@ end_game
 expect_setting Player1 PlayerName "Kept 1"
 expect_setting Player30 Score 470
 
+step "a settings file linked to nowhere yet: one game before and after its first save"
+# The game's start-up writes the file's first content, which makes the link's target.
+mv "$settings" "$work/settings-kept"
+mkdir "$work/dotfiles"
+ln -s "$work/dotfiles/Tumbix.conf" "$settings"
+start_app
+[ -f "$work/dotfiles/Tumbix.conf" ] || fail "the start did not make the link's target"
+raises dangling-link
+end_game
+[ ! -e "$work/dotfiles/Tumbix.conf.lock" ] || fail "the game left its lock beside the link's target"
+rm "$settings"
+mv "$work/settings-kept" "$settings"
+
+step "a settings folder that cannot be written: the game plays, and says what will not be kept"
+# As root too, the folder's permissions hold without the power to override them.
+as_user=()
+if [ "$(id -u)" -eq 0 ]; then
+  as_user=(setpriv "--inh-caps=-dac_override,-dac_read_search"
+    "--bounding-set=-dac_override,-dac_read_search")
+fi
+# (A lock that a crash left there serves as it is: the unit tests show it.)
+cp "$settings" "$work/settings-before"
+chmod 555 "$(dirname "$settings")"
+start_answering 1 "${as_user[@]}" "$binary"
+[ -f "$saved_game.lock" ] || fail "no lock beside the game in progress"
+as_other=("${as_user[@]}")
+raises read-only
+as_other=()
+xdotool windowfocus --sync "$wid" key alt+x
+answer_error_box "at exit"
+expect_end 1
+chmod 755 "$(dirname "$settings")"
+cmp -s "$settings" "$work/settings-before" || fail "the settings file changed"
+[ ! -e "$saved_game.lock" ] || fail "the game left its lock beside the game in progress"
+
+if [ "$(id -u)" -eq 0 ]; then
+  step "another user's start leaves the game's lock alone and says whose game it is"
+  # A folder that both can write, reached by the other user through the work folder.
+  chmod 711 "$work"
+  shared=$work/shared
+  mkdir -p "$shared/Zendrel" "$shared/nobody"
+  chmod 777 "$shared/Zendrel"
+  chown 65534:65534 "$shared/nobody"
+  start_app env "XDG_CONFIG_HOME=$shared" "$binary"
+  shared_lock=$shared/Zendrel/Tumbix.conf.lock
+  lock_before=$(stat -c '%i %u' "$shared_lock")
+  as_other=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+  refused other-user "XDG_CONFIG_HOME=$shared" "XDG_DATA_HOME=$shared/nobody" "HOME=$shared/nobody"
+  as_other=()
+  [ "$(stat -c '%i %u' "$shared_lock")" = "$lock_before" ] || fail "the other user's start replaced the lock"
+  raises after-other-user "XDG_CONFIG_HOME=$shared"
+  xdotool windowfocus --sync "$wid" key alt+x
+  expect_normal_end
+  [ ! -e "$shared_lock" ] || fail "the game left its lock behind"
+
+  step "another user's program on the game's socket name: the game is found all the same"
+  address=tumbix-$(printf '%s\n%s' "$(realpath -m "$settings")" "$(id -u)" | sha256sum | cut -c1-32)
+  setpriv --reuid=65534 --regid=65534 --clear-groups python3 -c '
+import signal, socket, sys
+squat = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+squat.bind(b"\0" + sys.argv[1].encode())
+squat.listen(8)
+signal.pause()' "$address" &
+  helpers+=($!)
+  squatted() { grep -q " @$address\$" /proc/net/unix; }
+  await "the other user's socket" 20 squatted
+  start_app
+  raises squatted
+  end_game
+else
+  echo "(another user's start and socket need root to run as that user: not tried)"
+fi
+
 step "whatever stands where the lock belongs, a start plays"
 random_bytes() { head -c 100 /dev/urandom >"$lock"; }
 other_host() { printf '4242\ntumbix\nfaraway\n0\n' >"$lock"; }
@@ -227,6 +311,10 @@ env --default-signal=HUP,INT,TERM "$binary" >"$work/tumbix-$run_number.log" 2>&1
 app_pid=$!
 closing_pid=$app_pid
 poll "the start's error box" 20 dialog_shown Error
+# A start while the game is still starting brings its box to the front, and ends.
+later start-up-box
+ends "$later_pid" start-up-box 20 0
+dialog_shown Error || fail "the start-up box went away"
 xdotool windowfocus --sync "$dialog" key Return
 poll "window named \"Tumbix! v1.25\"" 20 find_window
 xdotool windowfocus --sync "$wid" key alt+x

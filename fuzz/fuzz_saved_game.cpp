@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "PlayChecks.h"
 #include "SavedGame.h"
@@ -37,8 +38,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             "cell values from -1 to 7, balls of colours in play");
     Require(std::all_of(game->NextBalls.begin(), game->NextBalls.end(), inPlay),
             "next balls of colours in play");
-    Require(game->Score >= 0 && game->Score <= kHighestSavedScore, "a score a turn cannot overflow",
-            QString::number(game->Score));
+    Require(game->Score >= 0, "a score play reaches", QString::number(game->Score));
+    // No run of the level's line length of one ball value: the turn that makes one removes it.
+    const int line = game->Side == 9 ? 5 : game->Side == 11 ? 6 : 8;
+    for (int cell = 0; cell < cells; ++cell) {
+        const int column = cell % game->Side;
+        const int row = cell / game->Side;
+        for (const auto& [dc, dr] : {std::pair{1, 0}, {0, 1}, {1, 1}, {-1, 1}}) {
+            int run = 1;
+            for (int c = column + dc, r = row + dr;
+                 c >= 0 && c < game->Side && r < game->Side &&
+                 game->Cells[std::size_t(cell)] >= 0 &&
+                 game->Cells[std::size_t(c + r * game->Side)] == game->Cells[std::size_t(cell)];
+                 c += dc, r += dr) {
+                ++run;
+            }
+            Require(run < line, "no line left on the board",
+                    QString::number(column) + u',' + QString::number(row));
+        }
+    }
     Require(game->BaseColours >= 4 && game->BaseColours <= game->Colours && game->Colours <= 7,
             "4 to 7 colours, never fewer than at the start");
     Require(game->LinesInRow >= 0 && game->LinesInRow <= cells, "a row of marks the label can show",

@@ -115,17 +115,48 @@ private:
     bool FFailed = false;
 };
 
-// Whether play can reach the game: the board and the balls of a game under way, and colours that
-// only grow with the score.
+// Whether the board holds `length` balls of one value in a row, a column or a diagonal. The turn
+// that completes such a run always removes it, whatever magic balls lie around it (a run that
+// mixes colours with magic balls may stay, when the magic ball that joined it sided with
+// another colour).
+bool HasLine(const TSavedGame& game, int length) {
+    const int side = game.Side;
+    const auto at = [&](int column, int row) {
+        return game.Cells[std::size_t(column + row * side)];
+    };
+    for (const auto& [dc, dr] : {std::pair{1, 0}, {0, 1}, {1, 1}, {1, -1}}) {
+        for (int row = 0; row < side; ++row) {
+            for (int column = 0; column < side; ++column) {
+                const int lastColumn = column + dc * (length - 1);
+                const int lastRow = row + dr * (length - 1);
+                if (at(column, row) < 0 || lastColumn >= side || lastRow < 0 || lastRow >= side) {
+                    continue;
+                }
+                int run = 1;
+                while (run < length && at(column + dc * run, row + dr * run) == at(column, row)) {
+                    ++run;
+                }
+                if (run == length) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+// Whether play can reach the game: the board and the balls of a game under way, no line left
+// standing, and colours that only grow with the score.
 bool Possible(const TSavedGame& game) {
     const auto inPlay = [&](qint8 value) { return value == 7 || value < game.Colours; };
     const auto empty = std::count(game.Cells.begin(), game.Cells.end(), qint8(-1));
+    const int lineLength = game.Side == 9 ? 5 : game.Side == 11 ? 6 : 8;
     return (game.Side == 9 || game.Side == 11 || game.Side == 15) &&
            game.LinesInRow <= game.Side * game.Side && game.BaseColours <= game.Colours &&
            game.Colours <= game.BaseColours + game.Score / 500 &&
            std::all_of(game.NextBalls.begin(), game.NextBalls.end(), inPlay) &&
            std::all_of(game.Cells.begin(), game.Cells.end(), inPlay) && empty > 0 &&
-           empty < qsizetype(game.Cells.size());
+           empty < qsizetype(game.Cells.size()) && !HasLine(game, lineLength);
 }
 
 // Something stands at the path: a file, a directory, a link (one that leads nowhere too).
@@ -150,6 +181,10 @@ std::optional<QByteArray> ReadBytes(const QString& fileName) {
         return std::nullopt;
     }
     return bytes;
+}
+
+QString Fingerprint(const QByteArray& bytes) {
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
 }
 
 // Moves what stands at the path to the first free name of "<path>.damaged", "<path>.damaged-2"
@@ -239,10 +274,10 @@ TSavedGameFile ReadSavedGameFile() {
     }
     if (const std::optional<QByteArray> bytes = ReadBytes(fileName)) {
         if (std::optional<TSavedGame> game = ReadSavedGame(*bytes)) {
-            return {std::move(game), false, {}};
+            return {std::move(game), Fingerprint(*bytes), false, {}};
         }
     }
-    return {std::nullopt, true, SetAside(fileName)};
+    return {std::nullopt, {}, true, SetAside(fileName)};
 }
 
 bool WriteSavedGameFile(const TSavedGame& game) {
@@ -252,4 +287,13 @@ bool WriteSavedGameFile(const TSavedGame& game) {
 bool RemoveSavedGameFile() {
     const QString fileName = SavedGameFileName();
     return !Occupied(fileName) || QFile::remove(fileName);
+}
+
+bool SavedGameFileStands() {
+    return Occupied(SavedGameFileName());
+}
+
+QString SavedGameFingerprint() {
+    const std::optional<QByteArray> bytes = ReadBytes(SavedGameFileName());
+    return bytes ? Fingerprint(*bytes) : QString();
 }

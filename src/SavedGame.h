@@ -21,6 +21,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <array>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -41,18 +42,18 @@ struct TSavedGame {
     bool operator==(const TSavedGame&) const = default;
 };
 
-// The highest score a saved game may hold: far beyond any game played, and far enough below the
-// 32-bit limit that no turn of a game resumed there can overflow it.
-inline constexpr qint32 kHighestSavedScore = 999'999'999;
+// The highest score a saved game may hold: the highest the game keeps, where the score stops.
+inline constexpr qint32 kHighestSavedScore = std::numeric_limits<qint32>::max();
 
 // The file's text for the game.
 QByteArray SavedGameText(const TSavedGame& game);
 
 // The game that the text holds, when it is exactly the text SavedGameText writes for a game that
 // play can reach: a side of 9, 11 or 15 with as many rows of as many cells, cell values from -1 to
-// 7 with every ball of a colour in play, at least one ball and one empty cell, a score from 0 to
-// kHighestSavedScore, more colours than the game began with only as the score allows, next balls
-// of colours in play. Anything else gives nothing.
+// 7 with every ball of a colour in play, at least one ball and one empty cell, no line of the
+// level's length (5, 6 or 8) of one ball value in a row, column or diagonal (a turn removes it), a
+// score from 0 to kHighestSavedScore, more colours than the game began with only as the score
+// allows, next balls of colours in play. Anything else gives nothing.
 std::optional<TSavedGame> ReadSavedGame(QByteArrayView text);
 
 // The file of the saved game: one for each settings file, however the settings file is reached,
@@ -62,6 +63,7 @@ QString SavedGameFileName();
 // What stood in the saved game's place at start-up.
 struct TSavedGameFile {
     std::optional<TSavedGame> Game;  // the game to go on with
+    QString Fingerprint;             // of the file that held Game (SavedGameFingerprint)
     bool Damaged = false;            // something stood there that is not a saved game
     QString SetAsideAs;              // where that was moved; empty when it could not be moved
 };
@@ -77,3 +79,10 @@ bool WriteSavedGameFile(const TSavedGame& game);
 
 // Leaves no saved game: false when something stays in its place.
 bool RemoveSavedGameFile();
+
+// Whether anything stands in the saved game's place (a link that leads nowhere too).
+bool SavedGameFileStands();
+
+// What tells the saved game's file as it stands now from any other: the hex SHA-256 of its bytes,
+// when it is a regular file of a size a saved game can have; empty otherwise.
+QString SavedGameFingerprint();

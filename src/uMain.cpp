@@ -123,6 +123,8 @@ TfrmMain::TfrmMain(QWidget* parent)
     RzLabel1->setFont(platform::NamedFont(QStringLiteral("Arial terminal"), 27, true));
     RzLabel1->SetFontColor(rz::clMaroon);
     RzLabel1->SetTextStyle(TRzLabel::TTextStyle::Raised);
+    // A score wider than the label shows whole, in a smaller font.
+    RzLabel1->SetShrinkToFit(true);
     RzLabel1->setText(QStringLiteral("12345"));
 
     lblNumberFinishedLines = new QLabel(client);

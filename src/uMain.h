@@ -223,8 +223,26 @@ public:
     // save works again.
     void SaveGame();
     // At start-up: resumes the saved game. One that cannot be read is set aside and reported, and
-    // the board stays empty.
+    // the board stays empty; one that can be neither read nor set aside stays as it is, never
+    // written over or removed. A finished game whose file could not be removed is not resumed.
     void LoadGame();
+
+    // The end of a game (uMainGameEnd.cpp), called by the ranking once it knows whether the
+    // tables have a new entry: before the verse, or after the name is taken. At every step the
+    // two files hold the game before its last turn and the old tables, or no game and the new
+    // tables: the entry goes to the settings file first, with the fingerprint of the saved game
+    // it ends, which a later start passes over while it stands.
+    void RecordGameEnd(bool entryMade);
+    // The fingerprint of the finished game whose file may still stand (SavedGameFingerprint), as
+    // the settings keep it: empty when there is none.
+    QString FinishedGame() const;
+    void SetFinishedGame(const QString& fingerprint);
+    // At start-up: whether the game found, of that fingerprint, has ended; its file is removed
+    // when it can be.
+    bool PassOverFinishedGame(const QString& fingerprint);
+    // Leaves no saved game: false when something stays in its place, other than a finished
+    // game's file that every start passes over.
+    bool RemoveGameFile();
 
     // Commands (uMain.cpp).
     void mnuGameNewClick(QObject* Sender);
@@ -312,6 +330,9 @@ private:
     qreal FLaidOutRatio = 0;              // the device pixel ratio of the last layout
     QRect FBoardChanged;                  // what the board image has and the screen not yet shows
     bool FGameSaveFailed = false;         // the last save of the game failed and was reported
+    // An unreadable file that could not be set aside stands in the saved game's place: games are
+    // not saved while it stands there, so that it is never written over or removed.
+    bool FKeepUnreadableGame = false;
 
     // What the narration has gathered, and whether the resumed game is still to be told once the
     // window is active.

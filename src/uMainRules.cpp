@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QTimer>
 #include <algorithm>
+#include <limits>
 
 #include "Wavez.h"
 #include "platform/Application.h"
@@ -147,10 +148,12 @@ int TfrmMain::RemoveLines(int cell, bool score) {
         // The board image has lost the line already; the screen still shows it meanwhile.
         platform::Sleep(kLinePause);
         if (score) {
-            const int old = FBoard.FScore;
-            const int t = lines + balls - 6;
-            FBoard.FScore = old + FLineBonus + 2 * t * t;
-            FBoard.FScore += (FLinesInRow - 1) * FLineBonus;
+            const qint32 old = FBoard.FScore;
+            const qint64 t = lines + balls - 6;
+            const qint64 gain = FLineBonus + 2 * t * t + qint64(FLinesInRow - 1) * FLineBonus;
+            // The score stops at the highest a 32-bit number holds, where the tables keep it.
+            FBoard.FScore =
+                qint32(std::min<qint64>(old + gain, std::numeric_limits<qint32>::max()));
             if (FBoard.FScore - old > 10) {
                 StartBlinking();
             }

@@ -34,8 +34,18 @@ void TfrmMain::ResumeGame(const TSavedGame& game) {
 }
 
 void TfrmMain::SaveGame() {
-    const bool underWay = FBoard.FFreeCells != FCellCount && FBoard.FFreeCells != 0;
-    const bool saved = underWay ? WriteSavedGameFile(GameInProgress()) : RemoveSavedGameFile();
+    // A finished game's file went at its end (RecordGameEnd).
+    if (FBoard.FFreeCells == 0) {
+        return;
+    }
+    const bool underWay = FBoard.FFreeCells != FCellCount;
+    if (FKeepUnreadableGame && SavedGameFileStands()) {
+        // Said at start-up; an empty board loses nothing.
+        FGameSaveFailed = underWay;
+        return;
+    }
+    FKeepUnreadableGame = false;
+    const bool saved = underWay ? WriteSavedGameFile(GameInProgress()) : RemoveGameFile();
     // A disk that stays full is told once, not after every turn.
     if (!saved && !FGameSaveFailed) {
         platform::MessageDlg(tr("The game could not be saved in %1.")
@@ -47,6 +57,9 @@ void TfrmMain::SaveGame() {
 
 void TfrmMain::LoadGame() {
     const TSavedGameFile found = ReadSavedGameFile();
+    if (PassOverFinishedGame(found.Fingerprint)) {
+        return;
+    }
     if (found.Game) {
         ResumeGame(*found.Game);
         FResumeUntold = true;
@@ -55,10 +68,13 @@ void TfrmMain::LoadGame() {
     if (!found.Damaged) {
         return;
     }
-    const QString text = found.SetAsideAs.isEmpty()
-                             ? tr("The saved game %1 could not be read, nor set aside.")
-                                   .arg(QDir::toNativeSeparators(SavedGameFileName()))
-                             : tr("The saved game could not be read. It was set aside as %1.")
-                                   .arg(QDir::toNativeSeparators(found.SetAsideAs));
+    FKeepUnreadableGame = found.SetAsideAs.isEmpty();
+    const QString text =
+        FKeepUnreadableGame
+            ? tr("The saved game %1 could not be read, nor set aside. It is left as it is, and "
+                 "games are not saved until it is moved away.")
+                  .arg(QDir::toNativeSeparators(SavedGameFileName()))
+            : tr("The saved game could not be read. It was set aside as %1.")
+                  .arg(QDir::toNativeSeparators(found.SetAsideAs));
     platform::MessageDlg(text, platform::TMsgDlgType::mtError, platform::mbOK);
 }

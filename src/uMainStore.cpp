@@ -57,6 +57,15 @@ private:
 
     const TRegIniFile& FReg;
 };
+
+// The rule for every option added to the four the file always had: its key is written only once
+// the player has given it another value than its default, or when the file holds it already, so
+// that the file of a player who never uses it keeps the keys it had. A Boolean is 0 or 1.
+void WriteAddedOption(TRegIniFile& reg, const QString& name, int value, int def) {
+    if (value != def || reg.ValueExists(kOptions, name)) {
+        reg.WriteInteger(kOptions, name, value);
+    }
+}
 }  // namespace
 
 void TfrmMain::CheckHighScore() {
@@ -68,6 +77,7 @@ void TfrmMain::CheckHighScore() {
         --i;
     }
     if (i == top) {
+        RecordGameEnd(false);
         platform::MessageDlg(tr(kGameOverVerse), platform::TMsgDlgType::mtInformation,
                              platform::mbOK);
         return;
@@ -86,6 +96,7 @@ void TfrmMain::CheckHighScore() {
     FBest[entry - 1] = {dialog->PlayerName->text(),
                         platform::DateText(platform::Today(), QLocale()), score};
     FLastEntry = entry - 1;
+    RecordGameEnd(true);
 }
 
 void TfrmMain::ClearOldRecords(TRegIniFile& reg) {
@@ -135,5 +146,5 @@ void TfrmMain::SaveOptions(TRegIniFile& reg) {
     reg.WriteBool(kOptions, QStringLiteral("EnableMagic"), FMagicOn);
     reg.WriteInteger(kOptions, QStringLiteral("MagicFreq"), FMagicFreq);
     reg.WriteInteger(kOptions, QStringLiteral("NumbColours"), FNumColours);
-    reg.WriteBool(kOptions, QStringLiteral("BallSymbols"), FBallSymbols);
+    WriteAddedOption(reg, QStringLiteral("BallSymbols"), FBallSymbols, false);
 }

@@ -5,12 +5,14 @@
 
 #include <QBackingStore>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QSignalSpy>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "GameFixture.h"
@@ -342,6 +344,34 @@ TEST(BoardView, AStripSlotIsDrawnOverWithoutClearing) {
         EXPECT_EQ(strip.pixel(x, 24), kWhite);
     }
     EXPECT_EQ(g.frm.pbTopBalls->Snapshot(), strip);
+}
+
+// Every score shows whole in its label. A score that the label's own font shows whole is drawn in
+// it, every pixel as before: up to four digits whatever the font, five in Arial's digits. A longer
+// one is drawn in the largest smaller font that holds it, nothing of it cut off at the edge.
+TEST(BoardView, EveryScoreShowsWholeAndTheUsualOnesInTheLabelsFont) {
+    Game g(9);
+    TRzLabel& label = *g.frm.RzLabel1;
+    const QFont designed = label.font();
+    QWidget& client = *g.frm.centralWidget();
+    const QColor background = client.palette().color(QPalette::Window);
+    for (const qint32 score : {0, 7, 12345, 88888, 99999, 100000, 123456, 1'000'000'000,
+                               std::numeric_limits<qint32>::max()}) {
+        SCOPED_TRACE(score);
+        g.frm.FBoard.FScore = score;
+        g.frm.ShowScore();
+        const QString text = QString::number(score);
+        const bool fits = QFontMetrics(designed).horizontalAdvance(text) + 1 <= label.width();
+        EXPECT_TRUE(fits || score > 9999);
+        const QFont shown = label.PaintFont();
+        EXPECT_EQ(shown == designed, fits);
+        EXPECT_LE(QFontMetrics(shown).horizontalAdvance(text) + 1, label.width());
+        const QImage drawn = client.grab(label.geometry()).toImage();
+        const int last = drawn.width() - 1;
+        for (int y = 0; y < drawn.height(); ++y) {
+            ASSERT_EQ(drawn.pixelColor(last, y), background) << "at y " << y;
+        }
+    }
 }
 
 TEST(BoardView, ShowScoreAndRefreshStatusBringTheStateToTheScreen) {

@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QTimer>
+#include <limits>
 
 #include "GameFixture.h"
 #include "platform/RzLabel.h"
@@ -160,6 +161,30 @@ TEST(Lines, TheGainsTable) {
         EXPECT_EQ(g.Shows(g.shots[0].board), EmptyBoard(row.side));
         EXPECT_EQ(g.Screen(), EmptyBoard(row.side));
         EXPECT_THAT(g.Sounds(), IsEmpty());  // the callers play the sound
+    }
+}
+
+// The score is a 32-bit number: a line that would carry it past the highest such number leaves
+// it there, and the label shows it whole.
+TEST(Lines, TheScoreStopsAtTheHighestItCanHold) {
+    constexpr qint32 kHighest = std::numeric_limits<qint32>::max();
+    const struct {
+        qint32 before;
+        qint32 after;
+    } cases[] = {
+        {999'999'995, 1'000'000'005},
+        {kHighest - 10, kHighest},
+        {kHighest - 9, kHighest},
+        {kHighest, kHighest},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before);
+        Game g(9);
+        g.Place({"00000"});
+        g.frm.FBoard.FScore = c.before;
+        EXPECT_EQ(g.frm.RemoveLines(g.At(4, 0), true), 1);
+        EXPECT_EQ(g.frm.FBoard.FScore, c.after);
+        EXPECT_EQ(g.frm.RzLabel1->text(), QString::number(c.after));
     }
 }
 

@@ -633,6 +633,28 @@ TEST_F(RegIniFileTest, TheLargestFilesTheStoreTakesAreReadWhole) {
     }
 }
 
+// Lines end in a line feed, a carriage return and a line feed, or a carriage return alone: the
+// store takes as many lines of each kind, and refuses one more.
+TEST_F(RegIniFileTest, TheMostLinesAreCountedByTheirEndsOfEveryKind) {
+    for (const QByteArray& end : {QByteArray("\n"), QByteArray("\r\n"), QByteArray("\r")}) {
+        SCOPED_TRACE(end == "\n" ? "LF" : end == "\r" ? "CR" : "CRLF");
+        for (const qsizetype lines : {TRegIniFile::kMostLines, TRegIniFile::kMostLines + 1}) {
+            SCOPED_TRACE(lines);
+            QByteArray file = "[Player1]" + end + "Score=5" + end;
+            file += end.repeated(lines - 3) + "PlayerName=x" + end;
+            settings.WriteFile(file);
+            if (lines > TRegIniFile::kMostLines) {
+                ExpectNothingReadAndNoSave();
+                EXPECT_EQ(settings.ReadFile(), file);
+                continue;
+            }
+            TRegIniFile reg;
+            EXPECT_EQ(reg.ReadInteger("Player1", "Score", 100), 5);
+            EXPECT_EQ(reg.ReadString("Player1", "PlayerName", ""), "x");
+        }
+    }
+}
+
 // --- Save failures ------------------------------------------------------------------------------
 
 TEST_F(RegIniFileTest, UnwritablePlaceFailsNamingTheFirstChange) {

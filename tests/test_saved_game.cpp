@@ -12,6 +12,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,13 @@ TSavedGame SampleGame(int side = 9) {
     return game;
 }
 
+// Puts balls of one value on `length` cells from (column, row) in steps of (dc, dr).
+void LayLine(TSavedGame& game, int column, int row, int dc, int dr, int length, qint8 value) {
+    for (int i = 0; i < length; ++i) {
+        game.Cells[std::size_t(column + dc * i + (row + dr * i) * game.Side)] = value;
+    }
+}
+
 // The text with its first occurrence of `from` replaced.
 QByteArray Replaced(QByteArray text, const QByteArray& from, const QByteArray& to) {
     const qsizetype at = text.indexOf(from);
@@ -94,6 +102,12 @@ std::vector<Damage> DamagedTexts() {
         change(game);
         return SavedGameText(game);
     };
+    const auto withLine = [](int side, int column, int row, int dc, int dr, int length,
+                             qint8 value) {
+        TSavedGame game = SampleGame(side);
+        LayLine(game, column, row, dc, dr, length, value);
+        return SavedGameText(game);
+    };
     return {
         {"an unknown version", Replaced(good, "game 1\n", "game 2\n")},
         {"no version line", good.mid(good.indexOf('\n') + 1)},
@@ -113,9 +127,16 @@ std::vector<Damage> DamagedTexts() {
         {"a row missing", Replaced(good, row, "")},
         {"a row too many", good + row},
         {"a full board", board([](TSavedGame& g) { g.Cells.assign(81, 1); })},
+        {"a row of five equal balls on Beginner", withLine(9, 0, 4, 1, 0, 5, 2)},
+        {"a column of five", withLine(9, 8, 2, 0, 1, 5, 0)},
+        {"five on a diagonal", withLine(9, 3, 3, 1, 1, 5, 4)},
+        {"five on the other diagonal", withLine(9, 0, 8, 1, -1, 5, 5)},
+        {"five magic balls in a row", withLine(9, 4, 0, 0, 1, 5, kMagic)},
+        {"a row of six on Intermediate", withLine(11, 5, 10, 1, 0, 6, 1)},
+        {"a column of eight on Expert", withLine(15, 14, 7, 0, 1, 8, 3)},
         {"an empty board", board([](TSavedGame& g) { g.Cells.assign(81, kEmpty); })},
         {"a negative score", Replaced(good, "Score=1234\n", "Score=-1\n")},
-        {"a score beyond the highest", Replaced(good, "Score=1234\n", "Score=1000000000\n")},
+        {"a score beyond 32 bits", Replaced(good, "Score=1234\n", "Score=2147483648\n")},
         {"a score of eleven digits", Replaced(good, "Score=1234\n", "Score=10000001234\n")},
         {"a score with a plus sign", Replaced(good, "Score=1234\n", "Score=+1234\n")},
         {"a score with a blank", Replaced(good, "Score=1234\n", "Score=1234 \n")},
@@ -232,8 +253,30 @@ TEST(SavedGameFormat, EachValueChangedAloneReadsBack) {
          }},
         {"one empty cell",
          [](TSavedGame& g) {
-             g.Cells.assign(81, 5);
+             g.Cells = CellsOf(game::NoLines(9));
+             for (qint8& cell : g.Cells) {
+                 cell = cell == 6 ? kMagic : cell;
+             }
              g.Cells[0] = kEmpty;
+         }},
+        {"four equal balls in a row", [](TSavedGame& g) { LayLine(g, 0, 4, 1, 0, 4, 2); }},
+        {"five equal balls across the edge of the board",
+         [](TSavedGame& g) {
+             LayLine(g, 6, 0, 1, 0, 3, 1);
+             LayLine(g, 0, 1, 1, 0, 2, 1);
+         }},
+        {"five equal balls on Intermediate, where lines are of six",
+         [](TSavedGame& g) {
+             g = SampleGame(11);
+             LayLine(g, 0, 10, 1, 0, 5, 0);
+         }},
+        // Left by a magic ball that joined two runs and sided with the other colour (3 3 3 M M 1
+        // 1): the turn removes no line, and the run of five through magic balls stays.
+        {"a colour and magic balls five in a row",
+         [](TSavedGame& g) {
+             LayLine(g, 0, 6, 1, 0, 3, 3);
+             LayLine(g, 3, 6, 1, 0, 2, kMagic);
+             LayLine(g, 5, 6, 1, 0, 2, 1);
          }},
     };
     for (const auto& [label, change] : cases) {
@@ -385,6 +428,8 @@ TEST(SavedGame, WhatIsKeptComesBackAtTheNextStart) {
         {"Expert", [](TSavedGame& g) { g = SampleGame(15); }},
         {"a cell", [](TSavedGame& g) { g.Cells[0] = kMagic; }},
         {"the score", [](TSavedGame& g) { g.Score = 1999; }},
+        {"a score past a billion", [](TSavedGame& g) { g.Score = 1'000'000'005; }},
+        {"the highest score", [](TSavedGame& g) { g.Score = 2'147'483'647; }},
         {"the lines in a row", [](TSavedGame& g) { g.LinesInRow = 5; }},
         {"the colours in play", [](TSavedGame& g) { g.Colours = 7; }},
         {"the colours the game began with", [](TSavedGame& g) { g.BaseColours = 4; }},
@@ -835,6 +880,9 @@ TEST(SavedGameDamaged, ANameOfItsOwnBesideOthersSetAsideBefore) {
         ".damaged-2");
 }
 
+// With every name beside it taken, the unreadable file stays where it is, said once: New, turns,
+// a change of level, the end of a game and the close neither write over it nor remove it, and the
+// close tells that a game under way was lost. Once the player moves it away, games are saved again.
 TEST(SavedGameDamaged, WhatCannotBeSetAsideIsToldAndStays) {
     const TemporarySettings settings;
     const QString name = SavedGameFileName();
@@ -844,13 +892,52 @@ TEST(SavedGameDamaged, WhatCannotBeSetAsideIsToldAndStays) {
     for (int n = 2; n <= 100; ++n) {
         PutBytes(name + ".damaged-" + QString::number(n), "");
     }
-    MessageRecorder messages;
-    const TfrmMain frm;
-    EXPECT_THAT(messages.TakeErrors(),
+    for (const bool underWay : {true, false}) {
+        SCOPED_TRACE(underWay ? "closed with a game under way" : "closed with the game over");
+        std::optional<bool> whole;
+        {
+            Game g{game::AsStarted{}};
+            TfrmMain& frm = g.frm;
+            QObject::connect(&frm, &TfrmMain::Saved, [&whole](bool w) { whole = w; });
+            EXPECT_THAT(
+                g.messages.TakeErrors(),
                 ElementsAre("The saved game " + QDir::toNativeSeparators(name).toStdString() +
-                            " could not be read, nor set aside."));
-    EXPECT_EQ(frm.FBoard.FFreeCells, 81);
-    ExpectBytes(name, "not a game\n");
+                            " could not be read, nor set aside. It is left as it is, and "
+                            "games are not saved until it is moved away."));
+            EXPECT_EQ(frm.FBoard.FFreeCells, 81);
+            platform::SetRandSeed(5);
+            frm.mnuGameNewClick(frm.mnuGameNew);
+            const game::Move move = game::LongestRunMove(frm);
+            g.Click(move.ball);
+            g.Click(move.target);
+            frm.mnuGameExpertClick(frm.mnuGameIntermediate);
+            // A game that ends: its file is none of the one standing there.
+            g.Place(game::NoLines(11));
+            frm.SetCell(0, kEmpty);
+            frm.SetCell(1, kEmpty);
+            frm.FBoard.FFreeCells = 2;
+            g.Click(g.At(2, 0));
+            g.Click(g.At(1, 0));
+            EXPECT_EQ(frm.FBoard.FFreeCells, 0);
+            ASSERT_EQ(g.messages.requests.size(), 1u);
+            EXPECT_EQ(g.messages.requests[0].type, platform::TMsgDlgType::mtInformation);
+            g.messages.requests.clear();
+            if (underWay) {
+                frm.mnuGameNewClick(frm.mnuGameNew);
+            }
+            ExpectBytes(name, "not a game\n");
+        }
+        EXPECT_EQ(whole, !underWay);
+        ExpectBytes(name, "not a game\n");
+    }
+    ASSERT_TRUE(QFile::rename(name, name + ".mine"));
+    {
+        Game g{game::AsStarted{}};
+        EXPECT_THAT(g.messages.requests, IsEmpty());
+        g.frm.mnuGameNewClick(g.frm.mnuGameNew);
+    }
+    EXPECT_TRUE(ReadSavedGameFile().Game);
+    ExpectBytes(name + ".mine", "not a game\n");
 }
 
 #ifdef Q_OS_UNIX

@@ -1,8 +1,8 @@
 // Many seeded games, each played to a full board by random legal clicks through the real press
-// and release handlers, with the board invariants checked after every click: once with a working
-// sound output, and once with one that refuses a seeded half of the requests. The suite plays a
-// few dozen of the first and a thousand of the second; `make soak` plays ten thousand of each
-// through TUMBIX_SOAK_GAMES.
+// and release handlers, with the board invariants checked after every click and every board
+// reached taken by the saved game's reader: once with a working sound output, and once with one
+// that refuses a seeded half of the requests. The suite plays a few dozen of the first and a
+// thousand of the second; `make soak` plays ten thousand of each through TUMBIX_SOAK_GAMES.
 
 #include <gmock/gmock.h>
 
@@ -254,6 +254,12 @@ void PlaySoak(int games, int failPercent) {
             ASSERT_GE(frm.FBoard.FScore, score);
             ASSERT_GE(frm.FColours, colours);
             ASSERT_LE(frm.FColours, 7);
+            // Whatever play reaches, the saved game's strict reader takes.
+            if (frm.FBoard.FFreeCells > 0 && frm.FBoard.FFreeCells < frm.FCellCount) {
+                const TSavedGame reached = frm.GameInProgress();
+                ASSERT_EQ(ReadSavedGame(SavedGameText(reached)), reached)
+                    << SavedGameText(reached).toStdString();
+            }
         }
         // A full board is ranked once, at the end of the turn that filled it (the closing verse);
         // each failed sound is reported once.

@@ -39,11 +39,14 @@ Texts StoredTexts(const QByteArray& bytes) {
     return texts;
 }
 
-// What a first run leaves: the marker, the options and all thirty entries at their defaults.
+// What a first run leaves: the marker, the four options and all thirty entries at their defaults,
+// the described keys and no other.
 Texts DefaultTexts() {
-    Texts texts = {{"RegCleared/Default", ""},   {"Options/EnableSound", "1"},
-                   {"Options/EnableMagic", "0"}, {"Options/MagicFreq", "0"},
-                   {"Options/NumbColours", "7"}, {"Options/BallSymbols", "0"}};
+    Texts texts = {{"RegCleared/Default", ""},
+                   {"Options/EnableSound", "1"},
+                   {"Options/EnableMagic", "0"},
+                   {"Options/MagicFreq", "0"},
+                   {"Options/NumbColours", "7"}};
     for (int n = 1; n <= 30; ++n) {
         const std::string section = "Player" + std::to_string(n);
         texts[section + "/PlayerName"] = "Quillo!";
@@ -195,6 +198,36 @@ TEST_F(Store, WhatARunLeavesTheNextReadsBackExactly) {
     EXPECT_THAT(seen.atStart, IsEmpty());
     EXPECT_THAT(seen.atShutdown, IsEmpty());
     EXPECT_EQ(settings.ReadFile(), written);
+}
+
+// An option added to the described four (the symbols on the balls) keeps out of the file until
+// the player changes it; from then on, or when the file has it already, it is written as the
+// others are, its default too.
+TEST_F(Store, AnAddedOptionIsWrittenOnlyOnceChangedOrAlreadyThere) {
+    const QByteArray described =
+        kMarker + "[Options]\nEnableSound=1\nEnableMagic=0\nMagicFreq=0\nNumbColours=7\n";
+    const struct {
+        const char* label;
+        QByteArray file;
+        bool set;  // FBallSymbols during the run
+        std::optional<std::string> stored;
+    } cases[] = {
+        {"never used", described, false, std::nullopt},
+        {"turned on", described, true, "1"},
+        {"in the file, turned off again", described + "BallSymbols=1\n", false, "0"},
+        {"in the file at its default", described + "BallSymbols=0\n", false, "0"},
+        {"in the file as no number", described + "BallSymbols=on\n", false, "0"},
+        {"in the file and on", described + "BallSymbols=1\n", true, "1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        settings.WriteFile(c.file);
+        Run([&](TfrmMain& frm) { frm.FBallSymbols = c.set; });
+        const Texts texts = StoredTexts(settings.ReadFile());
+        const auto stored = texts.find("Options/BallSymbols");
+        EXPECT_EQ(stored == texts.end() ? std::nullopt : std::optional(stored->second), c.stored);
+        EXPECT_EQ(texts.at("Options/NumbColours"), "7");
+    }
 }
 
 // --- The one-time wipe ---

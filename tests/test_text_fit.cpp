@@ -145,7 +145,8 @@ void WriteFile(const QString& name, const QByteArray& bytes) {
 }
 
 // The saved game's messages: a file that cannot be read, the same with every name to set it aside
-// under taken, and a folder where the game is to be saved.
+// under taken, a folder where the game is to be saved, and the same where a finished game's file
+// is to be removed (with the verse of that game over).
 void ShowSavedGameMessages() {
     const TemporarySettings settings;
     const QString name = SavedGameFileName();
@@ -158,11 +159,16 @@ void ShowSavedGameMessages() {
         WriteFile(name + QStringLiteral(".damaged-%1").arg(n), {});
     }
     { const TfrmMain reading; }
-    // The window took the file that it could not set aside with it: no game was under way.
     QFile::remove(name);
     TfrmMain saving;
     ASSERT_TRUE(QDir().mkpath(name));
     saving.mnuGameNewClick(saving.mnuGameNew);
+    for (int cell = 0; cell < saving.FCellCount; ++cell) {
+        saving.SetCell(cell, cell % 2);
+    }
+    saving.FBoard.FFreeCells = 0;
+    saving.FBoard.FScore = 0;
+    saving.CheckHighScore();
 }
 
 // The messages of a start that cannot play, shown as the program's entry shows them: a game that
@@ -248,7 +254,7 @@ std::vector<platform::MessageRequest> ProgramMessages(MainWindow& game) {
 Findings MessageBoxesOf(MainWindow& game) {
     Findings found;
     const std::vector<platform::MessageRequest> messages = ProgramMessages(game);
-    EXPECT_EQ(messages.size(), 14u);
+    EXPECT_EQ(messages.size(), 16u);
     for (const platform::MessageRequest& request : messages) {
         const std::unique_ptr<QMessageBox> box = platform::MessageBox(request);
         Add(found, Check(*box));

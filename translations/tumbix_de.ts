@@ -519,12 +519,16 @@
         <translation>Das Spiel konnte nicht in %1 gespeichert werden.</translation>
     </message>
     <message>
-        <source>The saved game %1 could not be read, nor set aside.</source>
-        <translation>Das gespeicherte Spiel %1 konnte weder gelesen noch beiseitegelegt werden.</translation>
-    </message>
-    <message>
         <source>The saved game could not be read. It was set aside as %1.</source>
         <translation>Das gespeicherte Spiel konnte nicht gelesen werden. Es wurde als %1 beiseitegelegt.</translation>
+    </message>
+    <message>
+        <source>The finished game&apos;s file %1 could not be removed.</source>
+        <translation>Die Datei %1 des beendeten Spiels konnte nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>The saved game %1 could not be read, nor set aside. It is left as it is, and games are not saved until it is moved away.</source>
+        <translation>Das gespeicherte Spiel %1 konnte weder gelesen noch beiseitegelegt werden. Es bleibt unverändert, und Spiele werden erst wieder gespeichert, wenn es verschoben wurde.</translation>
     </message>
     <message numerus="yes">
         <source>Lines in a row: %n</source>

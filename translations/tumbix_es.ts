@@ -500,10 +500,6 @@
         <translation>No se pudo guardar la partida en %1.</translation>
     </message>
     <message>
-        <source>The saved game %1 could not be read, nor set aside.</source>
-        <translation>No se pudo leer la partida guardada %1 ni cambiarle el nombre.</translation>
-    </message>
-    <message>
         <source>The saved game could not be read. It was set aside as %1.</source>
         <translation>No se pudo leer la partida guardada. Se le ha cambiado el nombre a %1.</translation>
     </message>
@@ -525,6 +521,14 @@
         <source>Score %1</source>
         <extracomment>Read by screen readers: the score.</extracomment>
         <translation>Puntuación: %1</translation>
+    </message>
+    <message>
+        <source>The finished game&apos;s file %1 could not be removed.</source>
+        <translation>No se pudo eliminar el archivo %1 de la partida terminada.</translation>
+    </message>
+    <message>
+        <source>The saved game %1 could not be read, nor set aside. It is left as it is, and games are not saved until it is moved away.</source>
+        <translation>No se pudo leer la partida guardada %1 ni cambiarle el nombre. Se deja tal como está, y no se guardarán partidas hasta que se traslade a otro lugar.</translation>
     </message>
     <message numerus="yes">
         <source>Lines in a row: %n</source>

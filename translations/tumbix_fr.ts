@@ -500,10 +500,6 @@
         <translation>La partie n’a pas pu être enregistrée dans %1.</translation>
     </message>
     <message>
-        <source>The saved game %1 could not be read, nor set aside.</source>
-        <translation>La partie enregistrée %1 n’a pu être ni lue ni mise de côté.</translation>
-    </message>
-    <message>
         <source>The saved game could not be read. It was set aside as %1.</source>
         <translation>La partie enregistrée n’a pas pu être lue. Elle a été mise de côté sous le nom %1.</translation>
     </message>
@@ -525,6 +521,14 @@
         <source>Score %1</source>
         <extracomment>Read by screen readers: the score.</extracomment>
         <translation>Score&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The finished game&apos;s file %1 could not be removed.</source>
+        <translation>Le fichier %1 de la partie terminée n’a pas pu être supprimé.</translation>
+    </message>
+    <message>
+        <source>The saved game %1 could not be read, nor set aside. It is left as it is, and games are not saved until it is moved away.</source>
+        <translation>La partie enregistrée %1 n’a pu être ni lue ni mise de côté. Elle est laissée telle quelle, et aucune partie n’est enregistrée tant qu’elle n’a pas été déplacée.</translation>
     </message>
     <message numerus="yes">
         <source>Lines in a row: %n</source>

@@ -500,10 +500,6 @@
         <translation>Non è stato possibile salvare la partita in %1.</translation>
     </message>
     <message>
-        <source>The saved game %1 could not be read, nor set aside.</source>
-        <translation>Non è stato possibile né leggere né mettere da parte la partita salvata %1.</translation>
-    </message>
-    <message>
         <source>The saved game could not be read. It was set aside as %1.</source>
         <translation>Non è stato possibile leggere la partita salvata. È stata messa da parte come %1.</translation>
     </message>
@@ -525,6 +521,14 @@
         <source>Score %1</source>
         <extracomment>Read by screen readers: the score.</extracomment>
         <translation>Punteggio: %1</translation>
+    </message>
+    <message>
+        <source>The finished game&apos;s file %1 could not be removed.</source>
+        <translation>Non è stato possibile rimuovere il file %1 della partita conclusa.</translation>
+    </message>
+    <message>
+        <source>The saved game %1 could not be read, nor set aside. It is left as it is, and games are not saved until it is moved away.</source>
+        <translation>Non è stato possibile né leggere né mettere da parte la partita salvata %1. Viene lasciata così com’è, e le partite non verranno salvate finché non sarà spostata altrove.</translation>
     </message>
     <message numerus="yes">
         <source>Lines in a row: %n</source>

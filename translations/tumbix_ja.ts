@@ -494,10 +494,6 @@
         <translation>ゲームを %1 に保存できませんでした。</translation>
     </message>
     <message>
-        <source>The saved game %1 could not be read, nor set aside.</source>
-        <translation>セーブデータ %1 を読み込めず、別の名前で残しておくこともできませんでした。</translation>
-    </message>
-    <message>
         <source>The saved game could not be read. It was set aside as %1.</source>
         <translation>セーブデータを読み込めませんでした。%1 という名前で残してあります。</translation>
     </message>
@@ -519,6 +515,14 @@
         <source>Score %1</source>
         <extracomment>Read by screen readers: the score.</extracomment>
         <translation>スコア：%1</translation>
+    </message>
+    <message>
+        <source>The finished game&apos;s file %1 could not be removed.</source>
+        <translation>終了したゲームのファイル %1 を削除できませんでした。</translation>
+    </message>
+    <message>
+        <source>The saved game %1 could not be read, nor set aside. It is left as it is, and games are not saved until it is moved away.</source>
+        <translation>セーブデータ %1 を読み込めず、別の名前で残しておくこともできませんでした。このファイルはそのまま残します。別の場所へ移動するまで、ゲームは保存されません。</translation>
     </message>
     <message numerus="yes">
         <source>Lines in a row: %n</source>

@@ -500,10 +500,6 @@
         <translation>Het spel kon niet worden opgeslagen in %1.</translation>
     </message>
     <message>
-        <source>The saved game %1 could not be read, nor set aside.</source>
-        <translation>Het opgeslagen spel %1 kon niet worden gelezen en ook niet worden hernoemd.</translation>
-    </message>
-    <message>
         <source>The saved game could not be read. It was set aside as %1.</source>
         <translation>Het opgeslagen spel kon niet worden gelezen. Het bestand heet nu %1.</translation>
     </message>
@@ -525,6 +521,14 @@
         <source>Score %1</source>
         <extracomment>Read by screen readers: the score.</extracomment>
         <translation>Score: %1</translation>
+    </message>
+    <message>
+        <source>The finished game&apos;s file %1 could not be removed.</source>
+        <translation>Het bestand %1 van het beëindigde spel kon niet worden verwijderd.</translation>
+    </message>
+    <message>
+        <source>The saved game %1 could not be read, nor set aside. It is left as it is, and games are not saved until it is moved away.</source>
+        <translation>Het opgeslagen spel %1 kon niet worden gelezen en ook niet worden hernoemd. Het blijft zoals het is, en spellen worden pas weer opgeslagen als het is verplaatst.</translation>
     </message>
     <message numerus="yes">
         <source>Lines in a row: %n</source>

@@ -506,10 +506,6 @@
         <translation>Nie udało się zapisać gry w %1.</translation>
     </message>
     <message>
-        <source>The saved game %1 could not be read, nor set aside.</source>
-        <translation>Nie udało się odczytać zapisanej gry %1 ani zmienić nazwy jej pliku.</translation>
-    </message>
-    <message>
         <source>The saved game could not be read. It was set aside as %1.</source>
         <translation>Nie udało się odczytać zapisanej gry. Jej plik ma teraz nazwę %1.</translation>
     </message>
@@ -531,6 +527,14 @@
         <source>Score %1</source>
         <extracomment>Read by screen readers: the score.</extracomment>
         <translation>Wynik: %1</translation>
+    </message>
+    <message>
+        <source>The finished game&apos;s file %1 could not be removed.</source>
+        <translation>Nie udało się usunąć pliku %1 zakończonej gry.</translation>
+    </message>
+    <message>
+        <source>The saved game %1 could not be read, nor set aside. It is left as it is, and games are not saved until it is moved away.</source>
+        <translation>Nie udało się odczytać zapisanej gry %1 ani zmienić nazwy jej pliku. Plik pozostaje bez zmian, a gry nie będą zapisywane, dopóki nie zostanie przeniesiony w inne miejsce.</translation>
     </message>
     <message numerus="yes">
         <source>Lines in a row: %n</source>

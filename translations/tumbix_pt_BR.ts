@@ -500,10 +500,6 @@
         <translation>Não foi possível salvar o jogo em %1.</translation>
     </message>
     <message>
-        <source>The saved game %1 could not be read, nor set aside.</source>
-        <translation>Não foi possível ler nem renomear o jogo salvo %1.</translation>
-    </message>
-    <message>
         <source>The saved game could not be read. It was set aside as %1.</source>
         <translation>Não foi possível ler o jogo salvo. Ele foi renomeado para %1.</translation>
     </message>
@@ -525,6 +521,14 @@
         <source>Score %1</source>
         <extracomment>Read by screen readers: the score.</extracomment>
         <translation>Pontuação: %1</translation>
+    </message>
+    <message>
+        <source>The finished game&apos;s file %1 could not be removed.</source>
+        <translation>Não foi possível remover o arquivo %1 do jogo encerrado.</translation>
+    </message>
+    <message>
+        <source>The saved game %1 could not be read, nor set aside. It is left as it is, and games are not saved until it is moved away.</source>
+        <translation>Não foi possível ler nem renomear o jogo salvo %1. Ele foi deixado como está, e os jogos não serão salvos até que ele seja movido para outro lugar.</translation>
     </message>
     <message numerus="yes">
         <source>Lines in a row: %n</source>

@@ -506,10 +506,6 @@
         <translation>Не удалось сохранить игру в %1.</translation>
     </message>
     <message>
-        <source>The saved game %1 could not be read, nor set aside.</source>
-        <translation>Сохранённую игру %1 не удалось ни прочитать, ни переименовать.</translation>
-    </message>
-    <message>
         <source>The saved game could not be read. It was set aside as %1.</source>
         <translation>Сохранённую игру не удалось прочитать. Файл переименован в %1.</translation>
     </message>
@@ -531,6 +527,14 @@
         <source>Score %1</source>
         <extracomment>Read by screen readers: the score.</extracomment>
         <translation>Очки: %1</translation>
+    </message>
+    <message>
+        <source>The finished game&apos;s file %1 could not be removed.</source>
+        <translation>Не удалось удалить файл %1 завершённой игры.</translation>
+    </message>
+    <message>
+        <source>The saved game %1 could not be read, nor set aside. It is left as it is, and games are not saved until it is moved away.</source>
+        <translation>Сохранённую игру %1 не удалось ни прочитать, ни переименовать. Файл оставлен как есть, и игры не будут сохраняться, пока он не будет перемещён.</translation>
     </message>
     <message numerus="yes">
         <source>Lines in a row: %n</source>

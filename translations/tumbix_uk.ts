@@ -506,10 +506,6 @@
         <translation>Не вдалося зберегти гру в %1.</translation>
     </message>
     <message>
-        <source>The saved game %1 could not be read, nor set aside.</source>
-        <translation>Збережену гру %1 не вдалося ні прочитати, ні перейменувати.</translation>
-    </message>
-    <message>
         <source>The saved game could not be read. It was set aside as %1.</source>
         <translation>Збережену гру не вдалося прочитати. Файл перейменовано на %1.</translation>
     </message>
@@ -531,6 +527,14 @@
         <source>Score %1</source>
         <extracomment>Read by screen readers: the score.</extracomment>
         <translation>Очки: %1</translation>
+    </message>
+    <message>
+        <source>The finished game&apos;s file %1 could not be removed.</source>
+        <translation>Не вдалося видалити файл %1 завершеної гри.</translation>
+    </message>
+    <message>
+        <source>The saved game %1 could not be read, nor set aside. It is left as it is, and games are not saved until it is moved away.</source>
+        <translation>Збережену гру %1 не вдалося ні прочитати, ні перейменувати. Файл залишено як є, і ігри не зберігатимуться, доки його не буде переміщено.</translation>
     </message>
     <message numerus="yes">
         <source>Lines in a row: %n</source>

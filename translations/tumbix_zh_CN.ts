@@ -494,10 +494,6 @@
         <translation>无法将游戏保存到 %1。</translation>
     </message>
     <message>
-        <source>The saved game %1 could not be read, nor set aside.</source>
-        <translation>无法读取存档 %1，也无法将它改名保留。</translation>
-    </message>
-    <message>
         <source>The saved game could not be read. It was set aside as %1.</source>
         <translation>无法读取存档，已将它改名为 %1 保留。</translation>
     </message>
@@ -519,6 +515,14 @@
         <source>Score %1</source>
         <extracomment>Read by screen readers: the score.</extracomment>
         <translation>得分：%1</translation>
+    </message>
+    <message>
+        <source>The finished game&apos;s file %1 could not be removed.</source>
+        <translation>无法删除已结束游戏的文件 %1。</translation>
+    </message>
+    <message>
+        <source>The saved game %1 could not be read, nor set aside. It is left as it is, and games are not saved until it is moved away.</source>
+        <translation>无法读取存档 %1，也无法将它改名保留。该文件保持原样；在将其移走之前，游戏不会被保存。</translation>
     </message>
     <message numerus="yes">
         <source>Lines in a row: %n</source>

@@ -128,7 +128,9 @@ std::optional<int> ParsedInteger(QStringView text) {
 // Whether the text has more line breaks than the game's file ever holds: parsing each costs far
 // more than its bytes.
 bool TooManyLines(const QByteArray& bytes) {
-    return bytes.count('\n') + bytes.count('\r') > TRegIniFile::kMostLines;
+    // A carriage return and a line feed end one line together.
+    const qsizetype ends = bytes.count('\n') + bytes.count('\r') - bytes.count("\r\n");
+    return ends > TRegIniFile::kMostLines;
 }
 
 // The subkeys below the group the registry is in, those without values too, as paths.
@@ -243,6 +245,10 @@ int TRegIniFile::ReadInteger(const QString& section, const QString& name, int de
 
 bool TRegIniFile::ReadBool(const QString& section, const QString& name, bool def) const {
     return ReadInteger(section, name, def ? 1 : 0) != 0;
+}
+
+bool TRegIniFile::ValueExists(const QString& section, const QString& name) const {
+    return FContents.Values.contains(KeyOf(section, name));
 }
 
 void TRegIniFile::Put(const QString& key, const QString& text, const QString& errorOnFailure) {

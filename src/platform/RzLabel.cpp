@@ -1,5 +1,7 @@
 #include "platform/RzLabel.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QStyle>
 
@@ -27,6 +29,25 @@ void TRzLabel::SetFontColor(const QColor& color) {
 void TRzLabel::SetTextStyle(TTextStyle style) {
     FTextStyle = style;
     update();
+}
+
+void TRzLabel::SetShrinkToFit(bool shrink) {
+    FShrinkToFit = shrink;
+    update();
+}
+
+QFont TRzLabel::PaintFont() const {
+    QFont shown = font();
+    if (!FShrinkToFit || wordWrap()) {
+        return shown;
+    }
+    // The raised copies reach a pixel further right.
+    const int room = contentsRect().width() - (FTextStyle == TTextStyle::Raised ? 1 : 0);
+    for (int pixels = QFontInfo(shown).pixelSize();
+         pixels > 1 && QFontMetrics(shown).horizontalAdvance(text()) > room; --pixels) {
+        shown.setPixelSize(pixels - 1);
+    }
+    return shown;
 }
 
 QColor TRzLabel::HighlightColor() const {
@@ -78,7 +99,7 @@ void TRzLabel::StartPhase(bool on) {
 
 void TRzLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setFont(font());
+    painter.setFont(PaintFont());
     const QRect area = contentsRect();
     int flags = int(QStyle::visualAlignment(layoutDirection(), alignment()));
     if (wordWrap()) {

@@ -40,6 +40,13 @@ public:
     int BlinkIntervalOff() const { return FBlinkIntervalOff; }
     void SetBlinkIntervalOff(int ms) { FBlinkIntervalOff = ms; }
 
+    // Whether a text wider than the label is drawn in a smaller font, the largest that shows it
+    // whole; a text that fits keeps the label's font.
+    bool ShrinkToFit() const { return FShrinkToFit; }
+    void SetShrinkToFit(bool shrink);
+    // The font the text is drawn in now.
+    QFont PaintFont() const;
+
     // The colour the text is drawn in now.
     QColor CurrentTextColor() const;
     // True during a BlinkColor phase.
@@ -56,6 +63,7 @@ private:
     void StartPhase(bool on);
 
     TTextStyle FTextStyle = TTextStyle::Normal;
+    bool FShrinkToFit = false;
     bool FBlinking = false;
     bool FPhaseOn = false;
     std::optional<QColor> FBlinkColor;

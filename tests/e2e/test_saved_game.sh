@@ -4,8 +4,12 @@
 # the board, the score and the marks pixel for pixel as they stood. An Expert game
 # written by hand is resumed in a window sized for it, played on and ended by SIGTERM: the same.
 # Then kill -9 right after a turn has been saved: the next start shows the board as after that
-# turn. Last a saved game cut short: one error box, the empty board, the file set aside, and the
-# settings file byte for byte as it was.
+# turn. Then a saved game cut short: one error box, the empty board, the file set aside, and the
+# settings file byte for byte as it was. Last the end of a game written by hand one move from
+# it: kill -9 while the name is asked leaves the game before its last turn and the old tables;
+# the entry and no saved game are on the disk as soon as the name is taken, before any exit; and
+# with a read-only data folder the finished game is ranked once, its file passed over by the next
+# start.
 set -euo pipefail
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
@@ -124,6 +128,105 @@ xdotool key alt+x
 expect_normal_end
 [ ! -e "$saved_game" ] || fail "an empty board left a saved game"
 cmp -s "$settings" "$work/settings-before" || fail "the settings file changed"
+
+# last_turn_game: prints a Beginner game one move from its end, 5123 points: no two neighbours share
+# a colour, and the ball in the top left corner moves right into the gap beside it, after which
+# the two balls thrown fill the board.
+last_turn_game() {
+  local row column
+  printf 'Tumbix saved game 1\nSide=9\nScore=5123\nLinesInRow=0\nColours=7\nBaseColours=7\n'
+  printf 'MagicOn=0\nMagicFreq=0\nNextBalls=123\n'
+  for row in $(seq 0 8); do
+    printf 'Row='
+    for column in $(seq 0 8); do
+      if [ "$column$row" = 10 ] || [ "$column$row" = 88 ]; then
+        printf '.'
+      else
+        printf '%d' $(((column + 3 * row) % 7))
+      fi
+    done
+    printf '\n'
+  done
+}
+winner='Tumbix - You'"'"'re a winner!'
+
+# last_move NAME: the last move of that game, once its board shows, until the name is asked.
+last_move() {
+  poll "the game one move from its end" 10 shown_as_saved "$1" 9
+  click_cell 0 0
+  click_cell 1 0
+  poll "the name-entry dialog" 20 dialog_shown "$winner"
+}
+
+# type_name NAME: the name typed into the name-entry dialog, and Enter.
+type_name() {
+  xdotool windowfocus --sync "$dialog"
+  xdotool type --delay 20 "$1"
+  xdotool key Return
+}
+
+# entries NAME: how many entries of the tables the settings file gives that name.
+entries() {
+  python3 "$e2e_dir/settings.py" dump "$settings" | grep -c "^Player[0-9]*/PlayerName=$1\$" || true
+}
+
+step "kill -9 while the name is asked: the game before its last turn and the old tables"
+last_turn_game >"$work/last-turn.game"
+cp "$work/last-turn.game" "$saved_game"
+cp "$settings" "$work/settings-before-end"
+start_app
+last_move last-turn
+kill -KILL "$app_pid"
+wait "$app_pid" 2>/dev/null || true
+app_pid=
+cmp -s "$saved_game" "$work/last-turn.game" || fail "the game before its last turn was not kept"
+cmp -s "$settings" "$work/settings-before-end" || fail "the tables changed"
+
+step "the name taken: the entry and no saved game on the disk at once, then kill -9"
+start_app
+last_move last-turn-again
+type_name "Kept once"
+entry_kept() { [ ! -e "$saved_game" ] && [ "$(entries "Kept once")" -eq 1 ]; }
+poll "the entry on the disk and the game gone" 10 entry_kept
+! grep -qxF '[SavedGame]' "$settings" || fail "the settings file keeps a key of its own"
+kill -KILL "$app_pid"
+wait "$app_pid" 2>/dev/null || true
+app_pid=
+expect_setting Player1 PlayerName "Kept once"
+expect_setting Player1 Score 5123
+expect_setting Player2 PlayerName "Quillo!"
+
+# As root, the file permissions hold for the program only without the capabilities that
+# override them.
+as_user=()
+if [ "$(id -u)" -eq 0 ]; then
+  as_user=(setpriv "--inh-caps=-dac_override,-dac_read_search"
+    "--bounding-set=-dac_override,-dac_read_search")
+fi
+data_folder=$(dirname "$saved_game")
+
+step "a read-only data folder: the finished game is ranked once, and said so"
+cp "$work/last-turn.game" "$saved_game"
+chmod a-w "$data_folder"
+start_app "${as_user[@]}" "$binary"
+last_move read-only
+type_name "Read-only"
+answer_error_box "of the file that stays"
+xdotool windowfocus --sync "$wid"
+xdotool key alt+x
+expect_normal_end
+cmp -s "$saved_game" "$work/last-turn.game" || fail "the finished game's file changed"
+[ "$(entries "Read-only")" -eq 1 ] || fail "the finished game is not in the tables once"
+
+step "the next start passes over it"
+start_app "${as_user[@]}" "$binary"
+poll "the empty 9 x 9 board" 10 empty_board_shown
+xdotool windowfocus --sync "$wid"
+xdotool key alt+x
+expect_normal_end
+[ "$(entries "Read-only")" -eq 1 ] || fail "the finished game was ranked again"
+cmp -s "$saved_game" "$work/last-turn.game" || fail "the finished game's file changed"
+chmod u+w "$data_folder"
 
 passed=true
 echo "e2e_saved_game: passed"

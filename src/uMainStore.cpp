@@ -57,6 +57,16 @@ private:
 
     const TRegIniFile& FReg;
 };
+
+// A value the settings did not always have is written once it differs from its default, and
+// then kept (also back at its default) while the file holds it: a player who never changes it
+// keeps exactly the keys the game always wrote.
+void WriteNewInteger(TRegIniFile& reg, const QString& section, const QString& name, int value,
+                     int def) {
+    if (value != def || reg.ValueExists(section, name)) {
+        reg.WriteInteger(section, name, value);
+    }
+}
 }  // namespace
 
 void TfrmMain::CheckHighScore() {
@@ -118,6 +128,8 @@ void TfrmMain::LoadOptions(const TRegIniFile& store) {
     // A hand-edited number outside what the options offer would draw balls without pictures.
     FNumColours = std::clamp(reg.ReadInteger(kOptions, QStringLiteral("NumbColours"), 7), 4, 7);
     FBallSymbols = reg.ReadBool(kOptions, QStringLiteral("BallSymbols"), false);
+    // A zoom below 1 is no zoom the game offers: it counts as 1, as a damaged one does.
+    FZoom = std::max(reg.ReadInteger(kOptions, QStringLiteral("Zoom"), 1), 1);
 }
 
 void TfrmMain::SaveRecords(TRegIniFile& reg) {
@@ -135,4 +147,5 @@ void TfrmMain::SaveOptions(TRegIniFile& reg) {
     reg.WriteInteger(kOptions, QStringLiteral("MagicFreq"), FMagicFreq);
     reg.WriteInteger(kOptions, QStringLiteral("NumbColours"), FNumColours);
     reg.WriteBool(kOptions, QStringLiteral("BallSymbols"), FBallSymbols);
+    WriteNewInteger(reg, kOptions, QStringLiteral("Zoom"), FZoom, 1);
 }

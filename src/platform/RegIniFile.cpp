@@ -264,6 +264,10 @@ bool TRegIniFile::ReadBool(const QString& section, const QString& name, bool def
     return ReadInteger(section, name, def ? 1 : 0) != 0;
 }
 
+bool TRegIniFile::ValueExists(const QString& section, const QString& name) const {
+    return FContents.Values.contains(KeyOf(section, name));
+}
+
 void TRegIniFile::Put(const QString& key, const QString& text, const QString& errorOnFailure) {
     if (FFirstChange.isEmpty()) {
         FFirstChange = errorOnFailure;

@@ -51,6 +51,8 @@ public:
     int ReadInteger(const QString& section, const QString& name, int def) const;
     // ReadInteger with 0 or 1 as the default; true when not 0.
     bool ReadBool(const QString& section, const QString& name, bool def) const;
+    // Whether the section holds the value, of whatever kind, read or written.
+    bool ValueExists(const QString& section, const QString& name) const;
 
     // Sets the value as text, creating the section when missing. Any text reads back exactly.
     void WriteString(const QString& section, const QString& name, const QString& value);

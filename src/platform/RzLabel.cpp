@@ -1,9 +1,11 @@
 #include "platform/RzLabel.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
 
 #include "platform/Fonts.h"
+#include "platform/PaintBox.h"
 
 TRzLabel::TRzLabel(QWidget* parent) : TRzLabel(QString(), parent) {}
 
@@ -76,10 +78,26 @@ void TRzLabel::StartPhase(bool on) {
     update();
 }
 
-void TRzLabel::paintEvent(QPaintEvent*) {
+void TRzLabel::SetZoom(int zoom) {
+    if (zoom != FZoom) {
+        FZoom = zoom;
+        update();
+    }
+}
+
+void TRzLabel::paintEvent(QPaintEvent* event) {
+    if (FZoom > 1) {
+        platform::PaintZoomed(
+            *this, event->region(), FZoom, palette().color(QPalette::Window),
+            [this](QPainter& painter, const QRect& area) { PaintText(painter, area); });
+        return;
+    }
     QPainter painter(this);
+    PaintText(painter, contentsRect());
+}
+
+void TRzLabel::PaintText(QPainter& painter, const QRect& area) const {
     painter.setFont(font());
-    const QRect area = contentsRect();
     int flags = int(QStyle::visualAlignment(layoutDirection(), alignment()));
     if (wordWrap()) {
         flags |= Qt::TextWordWrap;

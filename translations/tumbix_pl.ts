@@ -421,6 +421,11 @@
         <source>Never</source>
         <translation>Nigdy</translation>
     </message>
+    <message>
+        <source>Board zoom</source>
+        <extracomment>Beside a number: how many times larger than its own size the board is shown (1, 2, 3...).</extracomment>
+        <translation>Powiększenie planszy</translation>
+    </message>
 </context>
 <context>
     <name>TfrmScoreBoard</name>

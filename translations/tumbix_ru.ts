@@ -421,6 +421,11 @@
         <source>Never</source>
         <translation>Никогда</translation>
     </message>
+    <message>
+        <source>Board zoom</source>
+        <extracomment>Beside a number: how many times larger than its own size the board is shown (1, 2, 3...).</extracomment>
+        <translation>Масштаб поля</translation>
+    </message>
 </context>
 <context>
     <name>TfrmScoreBoard</name>

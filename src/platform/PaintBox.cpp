@@ -1,6 +1,7 @@
 #include "platform/PaintBox.h"
 
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
@@ -33,9 +34,11 @@ QPointF ImageStart(const QPointF& origin) {
 template <int K>
 void Widen(const QRgb* from, int count, QRgb* to) {
     for (int x = 0; x < count; ++x) {
+        const QRgb pixel = from[x];
         for (int i = 0; i < K; ++i) {
-            *to++ = from[x];
+            to[i] = pixel;
         }
+        to += K;
     }
 }
 
@@ -43,6 +46,57 @@ void Widen(const QRgb* from, int count, QRgb* to) {
 // target of a render, whose scale is that device's pixel ratio), at a zoom.
 int FactorOf(const QPainter& painter, int zoom) {
     return zoom * platform::PixelsPerImagePixel(painter.deviceTransform().m11());
+}
+
+// Writes `count` device pixels of a row of image pixels shown k times each, starting `skip`
+// device pixels into the row.
+void WidenRow(const QRgb* from, int skip, int count, int k, QRgb* to) {
+    int x = skip / k;
+    const int lead = std::min(count, k - skip % k);
+    to = std::fill_n(to, lead, from[x++]);
+    count -= lead;
+    const int whole = count / k;
+    switch (k) {
+        case 2:
+            Widen<2>(from + x, whole, to);
+            break;
+        case 3:
+            Widen<3>(from + x, whole, to);
+            break;
+        case 4:
+            Widen<4>(from + x, whole, to);
+            break;
+        default:
+            for (int i = 0; i < whole; ++i) {
+                std::fill_n(to + i * k, k, from[x + i]);
+            }
+    }
+    if (const int rest = count - whole * k; rest > 0) {
+        std::fill_n(to + whole * k, rest, from[x + whole]);
+    }
+}
+
+// The window's pixels, where the painter paints a widget straight into them: the image of a
+// raster backing store, in a format that holds an opaque pixel as the image holds it.
+QImage* DirectTarget(const QPainter& painter) {
+    QPaintEngine* const engine = painter.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster || engine->systemClip().isEmpty() ||
+        painter.compositionMode() != QPainter::CompositionMode_SourceOver ||
+        painter.opacity() != 1 || painter.hasClipping()) {
+        return nullptr;
+    }
+    auto* const target = dynamic_cast<QImage*>(engine->paintDevice());
+    if (!target) {
+        return nullptr;
+    }
+    switch (target->format()) {
+        case QImage::Format_RGB32:
+        case QImage::Format_ARGB32:
+        case QImage::Format_ARGB32_Premultiplied:
+            return target;
+        default:
+            return nullptr;
+    }
 }
 
 // Draws the image from the first whole device pixel of the painter's area, k x k device pixels
@@ -86,10 +140,36 @@ void DrawSharp(QPainter& painter, const QRegion& exposed, const QImage& image, c
         painter.drawImage(pixels, image, pixels);
         return;
     }
-    // Qt's own enlarging costs several times a plain copy per device pixel. Here each band of
-    // image rows is enlarged into a small image, a pixel row once and then copied k - 1 times,
-    // and copied to the device one to one: a step of a ball at 300 %, or zoomed four times,
-    // costs less than twice what it costs at 100 %.
+    // Qt's own enlarging costs several times a plain copy per device pixel. Into the window's
+    // own pixels, within what Qt lets the widget paint, each device pixel is written once: a
+    // step of a ball at 300 %, or zoomed four times, costs less than twice what it costs at
+    // 100 %.
+    const QPoint first(static_cast<int>(start.x()), static_cast<int>(start.y()));
+    if (QImage* const target = DirectTarget(painter)) {
+        const QRect area(first + pixels.topLeft() * k, pixels.size() * k);
+        const qsizetype stride = target->bytesPerLine();
+        uchar* const bits = target->bits();
+        for (const QRect& clip : painter.paintEngine()->systemClip()) {
+            const QRect part = clip & area & target->rect();
+            // Each image row once, into the first device row that shows it; the others that show
+            // it are copies of that one.
+            for (int y = part.top(); y <= part.bottom();) {
+                const int row = (y - first.y()) / k;
+                const int rows = std::min(part.bottom() + 1, first.y() + (row + 1) * k) - y;
+                auto* const to = reinterpret_cast<QRgb*>(bits + y * stride) + part.left();
+                WidenRow(reinterpret_cast<const QRgb*>(image.constScanLine(row)),
+                         part.left() - first.x(), part.width(), k, to);
+                for (int copy = 1; copy < rows; ++copy) {
+                    std::memcpy(reinterpret_cast<QRgb*>(bits + (y + copy) * stride) + part.left(),
+                                to, part.width() * sizeof(QRgb));
+                }
+                y += rows;
+            }
+        }
+        return;
+    }
+    // Elsewhere (a render into a picture) each band of image rows is enlarged into a small image,
+    // a pixel row once and then copied k - 1 times, and copied to the device one to one.
     painter.setWorldTransform(QTransform::fromTranslate(start.x(), start.y()) * device.inverted());
     constexpr int kBandRows = 32;
     QImage band(pixels.width() * k, std::min(kBandRows, pixels.height()) * k, image.format());

@@ -289,6 +289,11 @@ void TfrmMain::showEvent(QShowEvent* event) {
     if (!FShown && !event->spontaneous()) {
         FShown = true;
         platform::CentreOnScreen(*this);
+        // Once the window stands on the screen its frame is known (on Wayland, the title bar Qt
+        // draws), and with it a zoomed window may no longer fit.
+        if (FZoom > 1) {
+            QMetaObject::invokeMethod(this, &TfrmMain::FollowScale, Qt::QueuedConnection);
+        }
     }
     QMainWindow::showEvent(event);
 }

@@ -177,15 +177,21 @@ QString BallName(qint8 value) {
                : QString();
 }
 
+QString BallText(qint8 value) {
+    return value >= 0 && value < static_cast<int>(kBallTexts.size())
+               ? TfrmMain::tr(kBallTexts[value])
+               : QString();
+}
+
 QString BoardText(const TfrmMain& frm) {
-    //: What screen readers read of the board: its columns and its rows.
-    return TfrmMain::tr("Board, %1 by %2 cells").arg(frm.FCols).arg(frm.FRows);
+    //: What screen readers read of the board: its side, which is both its columns and its rows.
+    return TfrmMain::tr("Board, %n by %n cells", nullptr, frm.FCols);
 }
 
 QString CellText(const TfrmMain& frm, int cell) {
     const QPoint at = frm.CellCoords(cell);
     const qint8 value = frm.FBoard.FCells[cell];
-    const QString content = value < 0 ? TfrmMain::tr("empty") : TfrmMain::tr(kBallTexts[value]);
+    const QString content = value < 0 ? TfrmMain::tr("empty") : BallText(value);
     //: What screen readers read of a cell: its row, its column and what it holds ("empty", "red
     //: ball"), and whether its ball is selected.
     const QString text = cell == frm.FSelectedCell ? TfrmMain::tr("Row %1, column %2, %3, selected")

@@ -15,6 +15,9 @@ class TfrmMain;
 // The plain name of a ball by its cell value: "blue", "red", ... "black", or "magic".
 QString BallName(qint8 value);
 
+// What a cell holding the ball holds: "blue ball", ... "black ball", or "magic ball".
+QString BallText(qint8 value);
+
 // "Board, 9 by 9 cells".
 QString BoardText(const TfrmMain& frm);
 

@@ -10,6 +10,7 @@
 #include <QTextBoundaryFinder>
 #include <algorithm>
 
+#include "Announcer.h"
 #include "platform/Application.h"
 #include "platform/Fonts.h"
 #include "platform/RzButton.h"
@@ -251,6 +252,42 @@ void TfrmScoreBoard::FormCreate(QObject*) {
             ShowWhole(score);
         }
     }
+    if (TAnnouncer::Listening()) {
+        MakeRowsReadable();
+    }
+}
+
+const TfrmScoreBoard::Column& TfrmScoreBoard::Names(int page) const {
+    const std::array<const Column*, 3> names = {&lblBegin, &lblInter, &lblExpert};
+    return *names[page];
+}
+
+void TfrmScoreBoard::MakeRowsReadable() {
+    const std::array<const Column*, 3> dates = {&lblBeginDate, &lblInterDate, &lblExpertDate};
+    const std::array<const Column*, 3> scores = {&lblBeginScore, &lblInterScore, &lblExpertScore};
+    for (int page = 0; page < 3; ++page) {
+        for (int row = 0; row < 10; ++row) {
+            QLabel* name = Names(page)[row];
+            //: What a screen reader reads of a row of the score board: the place, the name, the
+            //: date and the score.
+            name->setAccessibleName(
+                tr("Place %1: %2, %3, score %4")
+                    .arg(row + 1)
+                    .arg(name->text(), (*dates[page])[row]->text(), (*scores[page])[row]->text()));
+            // Only the keyboard reaches a row; a label draws no focus.
+            name->setFocusPolicy(Qt::TabFocus);
+        }
+    }
+    // The focus is set before the dialog shows, so that it arrives with the dialog's activation
+    // and the screen reader reads the row after the title.
+    const int page = Owner()->FLevel - 1;
+    const int entry = Owner()->FLastEntry;
+    RzPageControl1->SetActivePageIndex(page);
+    FocusRow(page, entry / 10 == page ? entry % 10 : 0);
+}
+
+void TfrmScoreBoard::FocusRow(int page, int row) {
+    Names(page)[std::clamp(row, 0, 9)]->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmScoreBoard::FormActivate(QObject*) {
@@ -276,6 +313,17 @@ void TfrmScoreBoard::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Cancel)) {
         event->accept();
         return;
+    }
+    const int step = event->key() == Qt::Key_Up ? -1 : event->key() == Qt::Key_Down ? 1 : 0;
+    if (step != 0) {
+        for (int page = 0; page < 3; ++page) {
+            const auto& names = Names(page);
+            const auto row = std::find(names.begin(), names.end(), focusWidget());
+            if (row != names.end()) {
+                FocusRow(page, int(row - names.begin()) + step);
+                return;
+            }
+        }
     }
     QDialog::keyPressEvent(event);
 }

@@ -62,4 +62,9 @@ protected:
 
 private:
     TfrmMain* Owner() const;
+    // For a screen reader: each row can take the focus and reads whole, and the Up and Down keys
+    // go from row to row; the dialog opens on the row of the last ranked game, or on the first.
+    void MakeRowsReadable();
+    void FocusRow(int page, int row);
+    const Column& Names(int page) const;
 };

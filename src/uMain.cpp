@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "Announcer.h"
 #include "BoardAccessible.h"
 #include "Wavez.h"
 #include "platform/Application.h"
@@ -309,9 +310,11 @@ void TfrmMain::moveEvent(QMoveEvent* event) {
 
 void TfrmMain::mnuGameNewClick(QObject*) {
     ResetGame();
+    NarrateNewGame();
     FillNextBalls();
     RedrawBoard();
     SaveGame();
+    NarrateTurn();
 }
 
 void TfrmMain::NewGame() {
@@ -364,7 +367,7 @@ void TfrmMain::mnuGameExitClick(QObject*) {
 }
 
 void TfrmMain::keyPressEvent(QKeyEvent* event) {
-    if (ZoomKey(*event)) {
+    if (ZoomKey(*event) || FindKeyPressed(*event)) {
         return;
     }
     // The number pad's arrows and Enter count too; any other modifier makes the key another one.

@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <functional>
 #include <memory>
@@ -18,6 +19,7 @@ class QKeyEvent;
 class QMenu;
 class QTimer;
 class TAboutBox;
+class TAnnouncer;
 class TPaintBox;
 class TRzLabel;
 class TRegIniFile;
@@ -133,6 +135,10 @@ public:
     QPoint FCueCell{-1, -1};
     bool FCueShown = false;
 
+    // The entry of FBest (index 0 to 29) that the last ranked game of this run took, else -1: the
+    // score board gives it the focus for a screen reader.
+    int FLastEntry = -1;
+
     // The cells still to visit of ComputeDistances, one entry per cell: kept with the board, so
     // that a search allocates nothing.
     std::vector<int> FSearchQueue;
@@ -188,6 +194,8 @@ public:
     void DrawPreviewBall(qint8 colour, qint8 slot);
     void DrawPreview();
     void ShowScore();
+    // The marks of lines in a row, one "o" per line, read by screen readers as what they mean.
+    void ShowLinesInRow();
     void RefreshStatus();
     void RedrawBoard();
     // Clears the board image, draws every ball of the board into it and copies it to the screen.
@@ -243,6 +251,35 @@ public:
     void MoveCue(int columns, int rows);
     void ActOnCue();
 
+    // Keys that find the balls without walking every cell (uMainFind.cpp): the edges of the row,
+    // the column and the board, the next ball in a direction, the next or previous ball and empty
+    // cell in reading order, and the state spoken on demand. True when the key was one of them.
+    bool FindKeyPressed(const QKeyEvent& event);
+    // Shows the cue on the cell (column, row) and tells assistive technology it has the focus.
+    void PutCue(QPoint cell);
+
+    // Narration for screen readers (uMainNarration.cpp). The rules tell what happens as it
+    // happens; the window speaks it all at once when the action is over. Nothing is built while
+    // nobody listens.
+    // Speaks the text at once: the entry for any other command that changes the game.
+    void Say(const QString& text);
+    // The state on demand: the score, the lines in a row, the next balls, the free cells and the
+    // selected ball.
+    QString StatusText() const;
+    void NarrateRefusal(int cell);
+    void NarrateSelection(int cell, bool again);
+    void NarrateMove(qint8 ball, int target);
+    void NarrateLine(int balls);
+    void NarrateScore(int points);
+    void NarrateThrow(int cell);
+    void NarrateColours(int before);
+    void NarrateNewGame();
+    // The end of a turn or of New: the next balls, or the full board and the score; then speaks.
+    void NarrateTurn();
+    // Speaks what was told since the last time, if anything; a failed action drops it instead.
+    void SpeakNarrative();
+    void DropNarrative();
+
     // The zoom (uMainZoom.cpp). The largest zoom at which the window of the current level fits
     // the available area of its screen, at least 1.
     int MaxZoom() const;
@@ -268,6 +305,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     static std::array<TBestplayer, 30> DefaultTables();
@@ -304,4 +342,14 @@ private:
     int FZoomShown = 1;                   // the zoom of the last layout
     QRect FBoardChanged;                  // what the board image has and the screen not yet shows
     bool FGameSaveFailed = false;         // the last save of the game failed and was reported
+
+    // What the narration has gathered, and whether the resumed game is still to be told once the
+    // window is active.
+    std::unique_ptr<TAnnouncer> FAnnouncer;
+    QStringList FNarrative;
+    QStringList FThrown;
+    bool FResumeUntold = false;
+    // Where the cue stands, or the board's centre before the first arrow key.
+    QPoint CueOrCentre() const;
+    void FlushThrown();
 };

@@ -37,7 +37,7 @@ void TfrmMain::ResetGame() {
     FBoard.FFreeCells = FCellCount;
     FBoard.FScore = 0;
     FLinesInRow = 0;
-    lblNumberFinishedLines->setText(QString());
+    ShowLinesInRow();
     FColours = FNumColours;
     FBaseColours = FNumColours;
     FLineBonus = 10 - (7 - FColours) * 2;
@@ -136,7 +136,8 @@ int TfrmMain::RemoveLines(int cell, bool score) {
             balls += n;
             ++lines;
             ++FLinesInRow;
-            lblNumberFinishedLines->setText(QString(FLinesInRow, u'o'));
+            ShowLinesInRow();
+            NarrateLine(n);
             ScanRun(cell, static_cast<qint8>(step), true);
         }
     }
@@ -152,6 +153,7 @@ int TfrmMain::RemoveLines(int cell, bool score) {
             if (FBoard.FScore - old > 10) {
                 StartBlinking();
             }
+            NarrateScore(FBoard.FScore - old);
         }
         RefreshStatus();
     }
@@ -200,7 +202,7 @@ qint8 TfrmMain::TakeNextBall() {
 
 void TfrmMain::ThrowBalls(qint8 count) {
     FLinesInRow = 0;
-    lblNumberFinishedLines->setText(QString());
+    ShowLinesInRow();
     while (count > 0 && FBoard.FFreeCells > 0) {
         const int k = platform::Random(FBoard.FFreeCells) + 1;
         int cell = -1;
@@ -209,6 +211,7 @@ void TfrmMain::ThrowBalls(qint8 count) {
         }
         SetCell(cell, TakeNextBall());
         DrawBall(cell);
+        NarrateThrow(cell);
         --FBoard.FFreeCells;
         --count;
         platform::Sleep(kThrowPause);
@@ -222,8 +225,10 @@ void TfrmMain::GrowColours() {
     if (FColours < 7) {
         const int k = FBoard.FScore / 500;
         if (k > 0) {
+            const int before = FColours;
             FColours = std::min(FBaseColours + k, 7);
             FLineBonus = 10 - (7 - FColours) * 2;
+            NarrateColours(before);
         }
     }
 }
@@ -275,6 +280,7 @@ void TfrmMain::ComputeDistances(int cell) {
 
 bool TfrmMain::IsValidClick(int cell) {
     if (cell == FSelectedCell) {
+        NarrateSelection(cell, true);
         return false;
     }
     if (FBoard.FCells[cell] >= 0) {
@@ -283,6 +289,7 @@ bool TfrmMain::IsValidClick(int cell) {
     if (FSelectedCell >= 0 && FDistance[cell] < kUnreached) {
         return true;
     }
+    NarrateRefusal(cell);
     PlaySound(*wveInvalidMove);
     return false;
 }
@@ -354,9 +361,11 @@ void TfrmMain::HandleClick(const std::function<void()>& handler) {
     try {
         handler();
     } catch (...) {
+        DropNarrative();
         RestoreInput();
         throw;
     }
+    SpeakNarrative();
 }
 
 void TfrmMain::pbGridMouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
@@ -394,10 +403,12 @@ void TfrmMain::CellClicked(int cell) {
         }
         FSelectedCell = cell;
         ComputeDistances(cell);
+        NarrateSelection(cell, false);
         return;
     }
     ToggleMarker(cell);
     ToggleMarker(FSelectedCell);
+    NarrateMove(FBoard.FCells[FSelectedCell], cell);
     MoveBall(cell);
     FSelectedCell = -1;
     if (RemoveLines(cell, true) == 0) {
@@ -408,6 +419,7 @@ void TfrmMain::CellClicked(int cell) {
     }
     RefreshStatus();
     SaveGame();
+    NarrateTurn();
     if (FBoard.FFreeCells == 0) {
         CheckHighScore();
     }

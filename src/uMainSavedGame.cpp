@@ -27,7 +27,7 @@ void TfrmMain::ResumeGame(const TSavedGame& game) {
     }
     FBoard.FScore = game.Score;
     FLinesInRow = game.LinesInRow;
-    lblNumberFinishedLines->setText(QString(FLinesInRow, u'o'));
+    ShowLinesInRow();
     FBoard.FNextBalls = game.NextBalls;
     DrawBalls();
     RefreshStatus();
@@ -49,6 +49,7 @@ void TfrmMain::LoadGame() {
     const TSavedGameFile found = ReadSavedGameFile();
     if (found.Game) {
         ResumeGame(*found.Game);
+        FResumeUntold = true;
         return;
     }
     if (!found.Damaged) {

@@ -95,6 +95,7 @@ void TfrmMain::CheckHighScore() {
     // The month's name in the program's locale, which is the user's unless the program sets one.
     FBest[entry - 1] = {dialog->PlayerName->text(),
                         platform::DateText(platform::Today(), QLocale()), score};
+    FLastEntry = entry - 1;
 }
 
 void TfrmMain::ClearOldRecords(TRegIniFile& reg) {

@@ -231,6 +231,14 @@ void TfrmMain::ShowScore() {
     RzLabel1->setAccessibleName(tr("Score %1").arg(RzLabel1->text()));
 }
 
+void TfrmMain::ShowLinesInRow() {
+    lblNumberFinishedLines->setText(QString(FLinesInRow, u'o'));
+    //: Read by screen readers for the marks of lines in a row (one "o" per line completed without
+    //: new balls between them).
+    lblNumberFinishedLines->setAccessibleName(
+        FLinesInRow > 0 ? tr("Lines in a row: %n", nullptr, FLinesInRow) : QString());
+}
+
 void TfrmMain::RefreshStatus() {
     ShowScore();
     DrawPreview();

@@ -38,10 +38,10 @@ const char* const kTitle =
     QT_TRANSLATE_NOOP("TfrmHighScore", "Well done! You have achieved a High Score!");
 const char* const kRequest =
     QT_TRANSLATE_NOOP("TfrmHighScore", "Please, type in your name below to keep it forever!");
-//: %1 is the score, %2 the place won (1 to 10), %3 the level.
-const char* const kScoreSentence = QT_TRANSLATE_NOOP(
+//: %n is the score, %1 the place won (1 to 10), %2 the level.
+const char* const kScoreSentence = QT_TRANSLATE_N_NOOP(
     "TfrmHighScore",
-    "You scored %1 points! You are in position %2 in the \"%3\" high score table!");
+    "You scored %n points! You are in position %1 in the \"%2\" high score table!");
 
 QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, int left, int top) {
     auto* label = new QLabel(text, parent);
@@ -89,6 +89,8 @@ TfrmHighScore::TfrmHighScore(QWidget* owner)
     PlayerName->setObjectName(QStringLiteral("PlayerName"));
     PlayerName->setGeometry(kNamePlace);
     PlayerName->setMaxLength(std::numeric_limits<int>::max());
+    //: What screen readers call the field of the name.
+    PlayerName->setAccessibleName(tr("Your name"));
 
     RzButton1 = new TRzButton(tr("OK"), Panel1);
     RzButton1->setObjectName(QStringLiteral("RzButton1"));
@@ -108,7 +110,13 @@ TfrmHighScore::TfrmHighScore(QWidget* owner)
 }
 
 QString TfrmHighScore::ScoreText(qint32 score, int place, const QString& level) {
-    return tr(kScoreSentence).arg(score).arg(place).arg(level);
+    QString text = tr(kScoreSentence, nullptr, score);
+    // Qt words counts from zero up; a negative score, which only a hand-edited table can rank,
+    // takes the first form with its number as it is.
+    if (score < 0) {
+        text.replace(QStringLiteral("%n"), QString::number(score));
+    }
+    return text.arg(place).arg(level);
 }
 
 // A translation that needs more room than the English texts widens the dialog (a longer title,

@@ -1,9 +1,11 @@
 #include "uOptions.h"
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QResizeEvent>
 #include <QScreen>
 #include <algorithm>
+#include <array>
 
 #include "platform/Application.h"
 #include "platform/Fonts.h"
@@ -127,6 +129,8 @@ TfrmOptions::TfrmOptions(TfrmMain* owner)
     RzSpinner1->resize(65, RzSpinner1->sizeHint().height());
 
     RzLabel4 = AddLabel(RzGroupBox2, "RzLabel4", tr("Number of colours"), {84, 42});
+    // Screen readers name the spinner by its label, and the track bar by its box and position.
+    RzSpinner1->setAccessibleName(RzLabel4->text());
 
     RzGroupBox1 = AddGroupBox(this, "RzGroupBox1", tr("Magic Ball"), {4, 76, 133, 73});
 
@@ -153,7 +157,7 @@ TfrmOptions::TfrmOptions(TfrmMain* owner)
     spnZoom->move(kZoomAt);
     spnZoom->resize(RzSpinner1->size());
     lblZoom = AddLabel(this, "lblZoom", tr(kZoom), kZoomLabelAt);
-    lblZoom->setBuddy(spnZoom);
+    spnZoom->setAccessibleName(lblZoom->text());
 
     btnOK = AddButton(this, "btnOK", tr(kOK), kOkTop, mrOk);
     btnOK->SetDefault(true);
@@ -166,6 +170,8 @@ TfrmOptions::TfrmOptions(TfrmMain* owner)
             platform::Guarded([this] { RzTrackBar1Change(RzTrackBar1); }));
     connect(RzSpinner1, &TRzSpinner::Changed, this,
             platform::Guarded([this] { RzTrackBar1Change(RzSpinner1); }));
+    connect(RzTrackBar1, &TRzTrackBar::Changed, this, [this] { NameTrackBar(); });
+    NameTrackBar();
 
     FitTexts();
 }
@@ -239,6 +245,15 @@ void TfrmOptions::FormShow(QObject*) {
     // The spinner shows a number outside its range as the nearer bound.
     RzSpinner1->SetValue(main->FNumColours);
     FLoading = false;
+}
+
+void TfrmOptions::NameTrackBar() {
+    const std::array<const QLabel*, 3> positions = {RzLabel1, RzLabel2, RzLabel3};
+    //: What screen readers call the track bar of the magic balls: the box's caption ("Magic
+    //: Ball") and the position's label ("Never", "Rare", "Frequent").
+    RzTrackBar1->setAccessibleName(tr("%1: %2").arg(
+        RzGroupBox1->title(),
+        positions[std::clamp(RzTrackBar1->Position(), kNever, kFrequent)]->text()));
 }
 
 void TfrmOptions::RzTrackBar1Change(QObject*) {

@@ -52,6 +52,8 @@ protected:
 private:
     TfrmMain* Owner() const;
     void FitTexts();
+    // Names the track bar for screen readers by its box and the label of its position.
+    void NameTrackBar();
     void PlaceButtons(const QSize& size);
 
     bool FLoading = false;

@@ -36,6 +36,7 @@ struct Entry {
     QString context;
     QString source;
     QString type;                       // "unfinished", "obsolete", "vanished" or empty
+    bool numerus = false;               // a text with a count (%n), one translation per form
     std::vector<QString> translations;  // one, or one per plural form
 };
 
@@ -82,13 +83,16 @@ inline bool Read(const QString& path, Catalogue& catalogue) {
         } else if (name == QLatin1String("name")) {
             context = reader.readElementText();
         } else if (name == QLatin1String("message")) {
-            catalogue.entries.push_back({context, {}, {}, {}});
+            const bool numerus =
+                reader.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+            catalogue.entries.push_back({context, {}, {}, numerus, {}});
         } else if (name == QLatin1String("source") && !catalogue.entries.empty()) {
             catalogue.entries.back().source = ElementText(reader);
         } else if (name == QLatin1String("translation") && !catalogue.entries.empty()) {
             Entry& entry = catalogue.entries.back();
             entry.type = reader.attributes().value(QLatin1String("type")).toString();
-            if (reader.attributes().value(QLatin1String("numerus")) != QLatin1String("yes")) {
+            // A plural's forms are the <numerusform> elements inside.
+            if (!entry.numerus) {
                 entry.translations.push_back(ElementText(reader));
             }
         } else if (name == QLatin1String("numerusform") && !catalogue.entries.empty()) {

@@ -53,6 +53,8 @@ void Send(Game& g, const std::string& what) {
         {"enter", Qt::Key_Enter, Qt::KeypadModifier},
         {"f2", Qt::Key_F2, {}},
         {"ctrl+right", Qt::Key_Right, Qt::ControlModifier},
+        {"shift+right", Qt::Key_Right, Qt::ShiftModifier},
+        {"alt+right", Qt::Key_Right, Qt::AltModifier},
     };
     for (const auto& key : keys) {
         if (what == key.name) {
@@ -176,8 +178,10 @@ std::vector<KeyRow> KeyRows() {
          {0, 0}, kNone, kNone, {}, {}},
         {"it stops at the right and bottom edges", Then(Times(6, "right"), Times(6, "down")),
          {8, 8}, kNone, kNone, {}, {}},
-        {"an arrow with Ctrl neither shows nor moves it", {"ctrl+right", "up", "ctrl+right"},
-         {4, 4}, kNone, kNone, {}, {}},
+        // Ctrl and an arrow is the key that finds the next ball that way (test_narration.cpp).
+        {"an arrow with Shift or Alt neither shows nor moves it",
+         {"shift+right", "alt+right", "up", "shift+right", "alt+right"}, {4, 4}, kNone, kNone, {},
+         {}},
         {"Space and Enter do nothing while the cue is hidden", {"space", "return", "enter"},
          kNone, kNone, kNone, {}, {}},
         {"Space on an empty cell with nothing selected: the invalid-move sound", {"down", "space"},

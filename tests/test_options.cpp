@@ -209,7 +209,7 @@ TEST_F(Options, FormHoldsItsControlsAsDesigned) {
     EXPECT_EQ(dialog.spnZoom->font(), dialog.RzSpinner1->font());
     EXPECT_EQ(dialog.spnZoom->Min(), 1);
     EXPECT_EQ(dialog.spnZoom->Increment(), 1);
-    EXPECT_EQ(dialog.lblZoom->buddy(), dialog.spnZoom);
+    EXPECT_EQ(dialog.spnZoom->accessibleName(), "Board zoom");
     for (const QWidget* other :
          {static_cast<QWidget*>(dialog.RzGroupBox1), static_cast<QWidget*>(dialog.RzGroupBox2),
           static_cast<QWidget*>(dialog.btnOK), static_cast<QWidget*>(dialog.btnCancel),

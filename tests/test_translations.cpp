@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QTranslator>
 #include <QXmlStreamReader>
+#include <array>
 #include <memory>
 #include <set>
 #include <string>
@@ -23,6 +24,7 @@
 #include "platform/MessageDlg.h"
 #include "platform/Translations.h"
 #include "uMain.h"
+#include "uNewHighScore.h"
 
 using testing::IsEmpty;
 
@@ -219,7 +221,104 @@ TEST_P(CatalogueEntries, AreEmbeddedInTheProgramAsWritten) {
     EXPECT_THAT(differing, IsEmpty());
 }
 
+// The plural forms that Qt's catalogues give each language: one (Japanese, Chinese), three
+// (Polish, Russian, Ukrainian: one, few, many) or two.
+std::size_t PluralForms(const std::string& language) {
+    if (language == "ja" || language == "zh_CN") {
+        return 1;
+    }
+    if (language == "pl" || language == "ru" || language == "uk") {
+        return 3;
+    }
+    return 2;
+}
+
+TEST_P(CatalogueEntries, GiveEveryPluralTheFormsOfTheLanguage) {
+    std::vector<std::string> wrong;
+    for (const catalogues::Entry& entry : catalogue.entries) {
+        if (entry.numerus && entry.translations.size() != PluralForms(GetParam())) {
+            wrong.push_back(entry.source.toStdString());
+        }
+    }
+    EXPECT_THAT(wrong, IsEmpty());
+}
+
+// A number followed by a noun in the plural ("%1 points", "%2 cells") is a count: its sentence
+// must be a plural (%n), which every language words for each count.
+TEST_P(CatalogueEntries, ACountInASentenceIsAPlural) {
+    static const QRegularExpression count(QStringLiteral("%[1-9][0-9]? +[A-Za-z]+s\\b"));
+    std::vector<std::string> counts;
+    for (const catalogues::Entry& entry : catalogue.entries) {
+        if (count.match(entry.source).hasMatch() ||
+            entry.numerus != entry.source.contains(QStringLiteral("%n"))) {
+            counts.push_back(entry.source.toStdString());
+        }
+    }
+    EXPECT_THAT(counts, IsEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Catalogues, CatalogueEntries, testing::ValuesIn(catalogues::Languages()),
                          [](const auto& info) { return info.param; });
+
+}  // namespace
+
+namespace {
+
+// The counts where the languages with three forms part: 1 and 21 take the first, 2 and 22 the
+// second, 5 the third (Polish has 21 in the third).
+// Japanese and Chinese write a label's access key after it, in brackets: "初級 (9x9)(&B)", or
+// before the dots of an item that opens a dialog: "遊び方(&I)...".
+TEST(Translations, AccessKeysOfJapaneseAndChineseStandAtTheEnd) {
+    static const QRegularExpression atTheEnd(QStringLiteral("\\(&[^&]\\)(\\.\\.\\.|…)?$"));
+    for (const std::string language : {"ja", "zh_CN"}) {
+        catalogues::Catalogue catalogue;
+        ASSERT_TRUE(catalogues::Read(catalogues::SourceFile(language), catalogue));
+        std::vector<std::string> misplaced;
+        for (const catalogues::Entry& entry : catalogue.entries) {
+            for (const QString& translation : entry.translations) {
+                if (Accelerators(translation) > 0 && !atTheEnd.match(translation).hasMatch()) {
+                    misplaced.push_back(language + ": " + translation.toStdString());
+                }
+            }
+        }
+        EXPECT_THAT(misplaced, IsEmpty());
+    }
+}
+
+TEST(Translations, CountsTakeTheFormOfTheirNumber) {
+    const struct {
+        const char* language;
+        std::array<const char*, 5> points;  // "You scored %n points" for 1, 2, 5, 21, 22
+        std::array<const char*, 5> cells;   // "Board, %n by %n cells"
+    } cases[] = {
+        {"pl",
+         {"1 punkt!", "2 punkty!", "5 punktów!", "21 punktów!", "22 punkty!"},
+         {"1 na 1 pole", "2 na 2 pola", "5 na 5 pól", "21 na 21 pól", "22 na 22 pola"}},
+        {"ru",
+         {"1 очко!", "2 очка!", "5 очков!", "21 очко!", "22 очка!"},
+         {"1 на 1 клетку", "2 на 2 клетки", "5 на 5 клеток", "21 на 21 клетку", "22 на 22 клетки"}},
+        {"uk",
+         {"1 очко!", "2 очки!", "5 очок!", "21 очко!", "22 очки!"},
+         {"1 на 1 клітинку", "2 на 2 клітинки", "5 на 5 клітинок", "21 на 21 клітинку",
+          "22 на 22 клітинки"}},
+    };
+    const std::array<int, 5> counts = {1, 2, 5, 21, 22};
+    for (const auto& c : cases) {
+        const platform::Translations translations({QString::fromLatin1(c.language)});
+        for (std::size_t i = 0; i < counts.size(); ++i) {
+            SCOPED_TRACE(std::string(c.language) + " " + std::to_string(counts[i]));
+            EXPECT_THAT(TfrmHighScore::ScoreText(counts[i], 3, QStringLiteral("X")).toStdString(),
+                        testing::HasSubstr(c.points[i]));
+            EXPECT_THAT(TfrmMain::tr("Board, %n by %n cells", nullptr, counts[i]).toStdString(),
+                        testing::HasSubstr(c.cells[i]));
+        }
+    }
+}
+
+TEST(Translations, EnglishCountsKeepTheGamesOwnWords) {
+    EXPECT_EQ(TfrmHighScore::ScoreText(1500, 3, QStringLiteral("Expert")),
+              "You scored 1500 points! You are in position 3 in the \"Expert\" high score table!");
+    EXPECT_EQ(TfrmMain::tr("Board, %n by %n cells", nullptr, 15), "Board, 15 by 15 cells");
+}
 
 }  // namespace

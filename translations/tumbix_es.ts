@@ -117,6 +117,144 @@
     </message>
 </context>
 <context>
+    <name>TNarration</name>
+    <message>
+        <source>row %1, column %2</source>
+        <extracomment>Where a cell is, inside a spoken sentence (&quot;Blue ball moved to row 5, column 5.&quot;).</extracomment>
+        <translation>fila %1, columna %2</translation>
+    </message>
+    <message>
+        <source>%1 selected.</source>
+        <extracomment>Spoken when a ball is selected; %1 is what the cell holds (&quot;blue ball&quot;).</extracomment>
+        <translation>%1 seleccionada.</translation>
+    </message>
+    <message>
+        <source>%1 already selected.</source>
+        <extracomment>Spoken when the selected ball is pressed again, which changes nothing.</extracomment>
+        <translation>%1 ya está seleccionada.</translation>
+    </message>
+    <message>
+        <source>No ball selected.</source>
+        <extracomment>Spoken when an empty cell is pressed before a ball has been selected.</extracomment>
+        <translation>No hay ninguna bola seleccionada.</translation>
+    </message>
+    <message>
+        <source>No free path.</source>
+        <extracomment>Spoken when the selected ball cannot reach the focused cell: other balls block every path.</extracomment>
+        <translation>No hay camino libre.</translation>
+    </message>
+    <message>
+        <source>No free path to %1.</source>
+        <extracomment>Spoken when the selected ball cannot reach the cell pressed (%1, &quot;row 3, column 5&quot;).</extracomment>
+        <translation>No hay camino libre hasta %1.</translation>
+    </message>
+    <message>
+        <source>%1 moved.</source>
+        <extracomment>Spoken when the selected ball has travelled to the focused cell; %1 is the ball (&quot;blue ball&quot;).</extracomment>
+        <translation>%1 movida.</translation>
+    </message>
+    <message>
+        <source>%1 moved to %2.</source>
+        <extracomment>Spoken when the selected ball has travelled to a cell (%2, &quot;row 5, column 5&quot;).</extracomment>
+        <translation>%1 movida a %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Line of %n balls removed.</source>
+        <extracomment>Spoken for each line removed from the board, by its number of balls (5 or more).</extracomment>
+        <translation>
+            <numerusform>Línea de %n bola eliminada.</numerusform>
+            <numerusform>Línea de %n bolas eliminada.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points, score %1.</source>
+        <extracomment>Spoken after lines are removed: the points they earned, then the new score.</extracomment>
+        <translation>
+            <numerusform>%n punto, puntuación %1.</numerusform>
+            <numerusform>%n puntos, puntuación %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Lines in a row: %n.</source>
+        <extracomment>Spoken from the second line in a row on (lines completed without new balls between them), which earn a bonus.</extracomment>
+        <translation>
+            <numerusform>Líneas seguidas: %n.</numerusform>
+            <numerusform>Líneas seguidas: %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <extracomment>One ball of the list of new balls: its colour (&quot;red&quot;) and its cell.</extracomment>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>The separator between the new balls in the spoken list.</extracomment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>New balls: %1.</source>
+        <extracomment>Spoken after the balls thrown onto the board: each colour and cell.</extracomment>
+        <translation>Bolas nuevas: %1.</translation>
+    </message>
+    <message>
+        <source>Next: %1, %2, %3.</source>
+        <extracomment>Spoken after each turn: the colours of the next three balls.</extracomment>
+        <translation>Siguientes: %1, %2, %3.</translation>
+    </message>
+    <message>
+        <source>New colour in play: %1.</source>
+        <extracomment>Spoken when the score brings a new colour into play.</extracomment>
+        <translation>Entra en juego la bola %1.</translation>
+    </message>
+    <message>
+        <source>Board full. Game over, score %1.</source>
+        <extracomment>Spoken when the last balls fill the board.</extracomment>
+        <translation>Tablero lleno. Fin de la partida, puntuación %1.</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <extracomment>Spoken at the start of a new game, before its first balls.</extracomment>
+        <translation>Nueva partida.</translation>
+    </message>
+    <message>
+        <source>Game resumed: %1, score %2.</source>
+        <extracomment>Spoken at start-up when the game goes on where it stood: the level (&quot;Beginner&quot;), the score and the number of balls on the board.</extracomment>
+        <translation>Partida reanudada: %1, puntuación %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Balls on the board: %n.</source>
+        <extracomment>Spoken with the resumed game: how many balls the board holds.</extracomment>
+        <translation>
+            <numerusform>Bolas en el tablero: %n.</numerusform>
+            <numerusform>Bolas en el tablero: %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Score %1.</source>
+        <extracomment>Spoken on demand (the S key): the score.</extracomment>
+        <translation>Puntuación: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Free cells: %n.</source>
+        <extracomment>Spoken on demand (the S key): how many cells are still empty.</extracomment>
+        <translation>
+            <numerusform>Casillas libres: %n.</numerusform>
+            <numerusform>Casillas libres: %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Selected: %1 at %2.</source>
+        <extracomment>Spoken on demand (the S key): the selected ball (&quot;blue ball&quot;) and its cell.</extracomment>
+        <translation>Seleccionada: %1 en %2.</translation>
+    </message>
+    <message>
+        <source>No ball that way.</source>
+        <extracomment>Spoken when the key that jumps to the next ball in a direction finds none.</extracomment>
+        <translation>No hay ninguna bola en esa dirección.</translation>
+    </message>
+</context>
+<context>
     <name>TRegIniFile</name>
     <message>
         <source>Invalid data type for &apos;%1&apos;</source>
@@ -145,16 +283,11 @@
     <name>TfrmHighScore</name>
     <message>
         <source>Well done! You have achieved a High Score!</source>
-        <translation>¡Bien hecho! ¡Has logrado una de las mejores puntuaciones!</translation>
+        <translation>¡Bien hecho! ¡Nueva mejor puntuación!</translation>
     </message>
     <message>
         <source>Please, type in your name below to keep it forever!</source>
         <translation>¡Escribe tu nombre aquí abajo para pasar a la historia!</translation>
-    </message>
-    <message>
-        <source>You scored %1 points! You are in position %2 in the &quot;%3&quot; high score table!</source>
-        <extracomment>%1 is the score, %2 the place won (1 to 10), %3 the level.</extracomment>
-        <translation>¡Has hecho %1 puntos! ¡Estás en el puesto %2 de las mejores puntuaciones del nivel %3!</translation>
     </message>
     <message>
         <source>Tumbix - You&apos;re a winner!</source>
@@ -163,6 +296,19 @@
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <extracomment>What screen readers call the field of the name.</extracomment>
+        <translation>Su nombre</translation>
+    </message>
+    <message numerus="yes">
+        <source>You scored %n points! You are in position %1 in the &quot;%2&quot; high score table!</source>
+        <extracomment>%n is the score, %1 the place won (1 to 10), %2 the level.</extracomment>
+        <translation>
+            <numerusform>¡Has hecho %n punto! ¡Estás en el puesto %1 de las mejores puntuaciones del nivel %2!</numerusform>
+            <numerusform>¡Has hecho %n puntos! ¡Estás en el puesto %1 de las mejores puntuaciones del nivel %2!</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -232,11 +378,6 @@
     <message>
         <source>magic ball</source>
         <translation>bola mágica</translation>
-    </message>
-    <message>
-        <source>Board, %1 by %2 cells</source>
-        <extracomment>What screen readers read of the board: its columns and its rows.</extracomment>
-        <translation>Tablero, %1 por %2 casillas</translation>
     </message>
     <message>
         <source>empty</source>
@@ -343,11 +484,11 @@
     </message>
     <message>
         <source>The saved game %1 could not be read, nor set aside.</source>
-        <translation>No se pudo leer ni apartar la partida guardada %1.</translation>
+        <translation>No se pudo leer la partida guardada %1 ni cambiarle el nombre.</translation>
     </message>
     <message>
         <source>The saved game could not be read. It was set aside as %1.</source>
-        <translation>No se pudo leer la partida guardada. Se ha apartado como %1.</translation>
+        <translation>No se pudo leer la partida guardada. Se le ha cambiado el nombre a %1.</translation>
     </message>
     <message>
         <source>Stay the patient course
@@ -355,7 +496,7 @@
 <byte value="xd"/>The game is over.</source>
         <extracomment>A short poem of three rows (of 5, 7 and 5 syllables), separated by a line feed and a carriage return.</extracomment>
         <translation>Paciencia y calma,
-<byte value="xd"/>poco vale tu enojo:
+<byte value="xd"/>poco vale tu enfado:
 <byte value="xd"/>se acabó el juego.</translation>
     </message>
     <message>
@@ -367,6 +508,22 @@
         <source>Score %1</source>
         <extracomment>Read by screen readers: the score.</extracomment>
         <translation>Puntuación: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Lines in a row: %n</source>
+        <extracomment>Read by screen readers for the marks of lines in a row (one &quot;o&quot; per line completed without new balls between them).</extracomment>
+        <translation>
+            <numerusform>Líneas seguidas: %n</numerusform>
+            <numerusform>Líneas seguidas: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Board, %n by %n cells</source>
+        <extracomment>What screen readers read of the board: its side, which is both its columns and its rows.</extracomment>
+        <translation>
+            <numerusform>Tablero, %n por %n casilla</numerusform>
+            <numerusform>Tablero, %n por %n casillas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -422,6 +579,11 @@
         <translation>Nunca</translation>
     </message>
     <message>
+        <source>%1: %2</source>
+        <extracomment>What screen readers call the track bar of the magic balls: the box&apos;s caption (&quot;Magic Ball&quot;) and the position&apos;s label (&quot;Never&quot;, &quot;Rare&quot;, &quot;Frequent&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
         <source>Board zoom</source>
         <extracomment>Beside a number: how many times larger than its own size the board is shown (1, 2, 3...).</extracomment>
         <translation>Zoom del tablero</translation>
@@ -472,6 +634,11 @@
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Place %1: %2, %3, score %4</source>
+        <extracomment>What a screen reader reads of a row of the score board: the place, the name, the date and the score.</extracomment>
+        <translation>Puesto %1: %2, %3, puntuación %4</translation>
     </message>
 </context>
 </TS>

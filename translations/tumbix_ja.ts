@@ -104,7 +104,7 @@
     <message>
         <source>About Vontar:</source>
         <extracomment>The caption of the About box; Vontar is a name.</extracomment>
-        <translation>Vontar について</translation>
+        <translation>Vontar のバージョン情報</translation>
     </message>
     <message>
         <source>Version </source>
@@ -114,6 +114,139 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TNarration</name>
+    <message>
+        <source>row %1, column %2</source>
+        <extracomment>Where a cell is, inside a spoken sentence (&quot;Blue ball moved to row 5, column 5.&quot;).</extracomment>
+        <translation>%1行目、%2列目</translation>
+    </message>
+    <message>
+        <source>%1 selected.</source>
+        <extracomment>Spoken when a ball is selected; %1 is what the cell holds (&quot;blue ball&quot;).</extracomment>
+        <translation>%1を選択しました。</translation>
+    </message>
+    <message>
+        <source>%1 already selected.</source>
+        <extracomment>Spoken when the selected ball is pressed again, which changes nothing.</extracomment>
+        <translation>%1は選択済みです。</translation>
+    </message>
+    <message>
+        <source>No ball selected.</source>
+        <extracomment>Spoken when an empty cell is pressed before a ball has been selected.</extracomment>
+        <translation>ボールが選択されていません。</translation>
+    </message>
+    <message>
+        <source>No free path.</source>
+        <extracomment>Spoken when the selected ball cannot reach the focused cell: other balls block every path.</extracomment>
+        <translation>通れる道がありません。</translation>
+    </message>
+    <message>
+        <source>No free path to %1.</source>
+        <extracomment>Spoken when the selected ball cannot reach the cell pressed (%1, &quot;row 3, column 5&quot;).</extracomment>
+        <translation>%1へ通れる道がありません。</translation>
+    </message>
+    <message>
+        <source>%1 moved.</source>
+        <extracomment>Spoken when the selected ball has travelled to the focused cell; %1 is the ball (&quot;blue ball&quot;).</extracomment>
+        <translation>%1を移動しました。</translation>
+    </message>
+    <message>
+        <source>%1 moved to %2.</source>
+        <extracomment>Spoken when the selected ball has travelled to a cell (%2, &quot;row 5, column 5&quot;).</extracomment>
+        <translation>%1を%2へ移動しました。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Line of %n balls removed.</source>
+        <extracomment>Spoken for each line removed from the board, by its number of balls (5 or more).</extracomment>
+        <translation>
+            <numerusform>%n個並びのラインを消去しました。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points, score %1.</source>
+        <extracomment>Spoken after lines are removed: the points they earned, then the new score.</extracomment>
+        <translation>
+            <numerusform>%n点獲得、スコア %1。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Lines in a row: %n.</source>
+        <extracomment>Spoken from the second line in a row on (lines completed without new balls between them), which earn a bonus.</extracomment>
+        <translation>
+            <numerusform>連続ライン数：%n。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <extracomment>One ball of the list of new balls: its colour (&quot;red&quot;) and its cell.</extracomment>
+        <translation>%2に%1</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>The separator between the new balls in the spoken list.</extracomment>
+        <translation>；</translation>
+    </message>
+    <message>
+        <source>New balls: %1.</source>
+        <extracomment>Spoken after the balls thrown onto the board: each colour and cell.</extracomment>
+        <translation>新しいボール：%1。</translation>
+    </message>
+    <message>
+        <source>Next: %1, %2, %3.</source>
+        <extracomment>Spoken after each turn: the colours of the next three balls.</extracomment>
+        <translation>次：%1、%2、%3。</translation>
+    </message>
+    <message>
+        <source>New colour in play: %1.</source>
+        <extracomment>Spoken when the score brings a new colour into play.</extracomment>
+        <translation>新しい色が登場：%1。</translation>
+    </message>
+    <message>
+        <source>Board full. Game over, score %1.</source>
+        <extracomment>Spoken when the last balls fill the board.</extracomment>
+        <translation>盤面がいっぱいです。ゲームオーバー、スコア %1。</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <extracomment>Spoken at the start of a new game, before its first balls.</extracomment>
+        <translation>新しいゲーム。</translation>
+    </message>
+    <message>
+        <source>Game resumed: %1, score %2.</source>
+        <extracomment>Spoken at start-up when the game goes on where it stood: the level (&quot;Beginner&quot;), the score and the number of balls on the board.</extracomment>
+        <translation>ゲームを再開：%1、スコア %2。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Balls on the board: %n.</source>
+        <extracomment>Spoken with the resumed game: how many balls the board holds.</extracomment>
+        <translation>
+            <numerusform>盤面のボール：%n個。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Score %1.</source>
+        <extracomment>Spoken on demand (the S key): the score.</extracomment>
+        <translation>スコア：%1。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Free cells: %n.</source>
+        <extracomment>Spoken on demand (the S key): how many cells are still empty.</extracomment>
+        <translation>
+            <numerusform>空きマス：%n。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Selected: %1 at %2.</source>
+        <extracomment>Spoken on demand (the S key): the selected ball (&quot;blue ball&quot;) and its cell.</extracomment>
+        <translation>選択中：%2の%1。</translation>
+    </message>
+    <message>
+        <source>No ball that way.</source>
+        <extracomment>Spoken when the key that jumps to the next ball in a direction finds none.</extracomment>
+        <translation>その方向にボールはありません。</translation>
     </message>
 </context>
 <context>
@@ -152,17 +285,24 @@
         <translation>下に名前を入力して、この記録を永遠に残しましょう！</translation>
     </message>
     <message>
-        <source>You scored %1 points! You are in position %2 in the &quot;%3&quot; high score table!</source>
-        <extracomment>%1 is the score, %2 the place won (1 to 10), %3 the level.</extracomment>
-        <translation>%1点を獲得しました！「%3」のハイスコアで%2位に入りました！</translation>
-    </message>
-    <message>
         <source>Tumbix - You&apos;re a winner!</source>
         <translation>Tumbix - やりましたね！</translation>
     </message>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <extracomment>What screen readers call the field of the name.</extracomment>
+        <translation>お名前</translation>
+    </message>
+    <message numerus="yes">
+        <source>You scored %n points! You are in position %1 in the &quot;%2&quot; high score table!</source>
+        <extracomment>%n is the score, %1 the place won (1 to 10), %2 the level.</extracomment>
+        <translation>
+            <numerusform>%n点を獲得しました！「%2」のハイスコアで%1位に入りました！</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -234,11 +374,6 @@
         <translation>マジックボール</translation>
     </message>
     <message>
-        <source>Board, %1 by %2 cells</source>
-        <extracomment>What screen readers read of the board: its columns and its rows.</extracomment>
-        <translation>盤面、横%1×縦%2マス</translation>
-    </message>
-    <message>
         <source>empty</source>
         <translation>空き</translation>
     </message>
@@ -254,7 +389,7 @@
     <message>
         <source>The rules for this game are very simple. You move the balls, one at a time, trying to create horizontal, vertical or diagonal lines of five or more balls of the same color. If you succeed, this line disappears and you get some points, if not, there will be three more balls thrown on the board. Longer lines will give you (some) bonus points. The longer the line, the more points. The colors and position of the new balls thrown on the board are random. When you finish more than one line in a row, you get bonus points for each additional line. </source>
         <extracomment>The instructions, one paragraph at a time.</extracomment>
-        <translation>このゲームのルールはとても簡単です。ボールを1個ずつ動かして、同じ色のボールを縦・横・斜めのいずれかに 5個以上並べ、列を作りましょう。列ができるとその列は消えて得点が入ります。できなかったときは、盤面に新しいボールが 3個投げ込まれます。長い列を作ると（少し）ボーナス点がもらえます。列が長いほど得点も多くなります。新しく投げ込まれるボールの色と位置はランダムです。続けて何本も列を消すと、2本目からは1本ごとにボーナス点がもらえます。</translation>
+        <translation>このゲームのルールはとても簡単です。ボールを1個ずつ動かして、同じ色のボールを縦・横・斜めのいずれかに5個以上並べ、列を作りましょう。列ができるとその列は消えて得点が入ります。できなかったときは、盤面に新しいボールが3個投げ込まれます。長い列を作ると（少し）ボーナス点がもらえます。列が長いほど得点も多くなります。新しく投げ込まれるボールの色と位置はランダムです。続けて何本も列を消すと、2本目からは1本ごとにボーナス点がもらえます。</translation>
     </message>
     <message>
         <source>The game ends when the board is filled up. </source>
@@ -310,15 +445,15 @@
     </message>
     <message>
         <source>&amp;Beginner (9x9)</source>
-        <translation>初級(&amp;B) (9x9)</translation>
+        <translation>初級 (9x9)(&amp;B)</translation>
     </message>
     <message>
         <source>Inter&amp;mediate (11x11)</source>
-        <translation>中級(&amp;M) (11x11)</translation>
+        <translation>中級 (11x11)(&amp;M)</translation>
     </message>
     <message>
         <source>&amp;Expert (15x15)</source>
-        <translation>上級(&amp;E) (15x15)</translation>
+        <translation>上級 (15x15)(&amp;E)</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -367,6 +502,20 @@
         <source>Score %1</source>
         <extracomment>Read by screen readers: the score.</extracomment>
         <translation>スコア：%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Lines in a row: %n</source>
+        <extracomment>Read by screen readers for the marks of lines in a row (one &quot;o&quot; per line completed without new balls between them).</extracomment>
+        <translation>
+            <numerusform>連続ライン数：%n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Board, %n by %n cells</source>
+        <extracomment>What screen readers read of the board: its side, which is both its columns and its rows.</extracomment>
+        <translation>
+            <numerusform>盤面、横%n×縦%nマス</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -422,6 +571,11 @@
         <translation>なし</translation>
     </message>
     <message>
+        <source>%1: %2</source>
+        <extracomment>What screen readers call the track bar of the magic balls: the box&apos;s caption (&quot;Magic Ball&quot;) and the position&apos;s label (&quot;Never&quot;, &quot;Rare&quot;, &quot;Frequent&quot;).</extracomment>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
         <source>Board zoom</source>
         <extracomment>Beside a number: how many times larger than its own size the board is shown (1, 2, 3...).</extracomment>
         <translation>盤面の拡大率</translation>
@@ -472,6 +626,11 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Place %1: %2, %3, score %4</source>
+        <extracomment>What a screen reader reads of a row of the score board: the place, the name, the date and the score.</extracomment>
+        <translation>%1位：%2、%3、スコア %4</translation>
     </message>
 </context>
 </TS>

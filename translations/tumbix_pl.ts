@@ -117,6 +117,149 @@
     </message>
 </context>
 <context>
+    <name>TNarration</name>
+    <message>
+        <source>row %1, column %2</source>
+        <extracomment>Where a cell is, inside a spoken sentence (&quot;Blue ball moved to row 5, column 5.&quot;).</extracomment>
+        <translation>wiersz %1, kolumna %2</translation>
+    </message>
+    <message>
+        <source>%1 selected.</source>
+        <extracomment>Spoken when a ball is selected; %1 is what the cell holds (&quot;blue ball&quot;).</extracomment>
+        <translation>%1 wybrana.</translation>
+    </message>
+    <message>
+        <source>%1 already selected.</source>
+        <extracomment>Spoken when the selected ball is pressed again, which changes nothing.</extracomment>
+        <translation>%1 jest już wybrana.</translation>
+    </message>
+    <message>
+        <source>No ball selected.</source>
+        <extracomment>Spoken when an empty cell is pressed before a ball has been selected.</extracomment>
+        <translation>Nie wybrano kulki.</translation>
+    </message>
+    <message>
+        <source>No free path.</source>
+        <extracomment>Spoken when the selected ball cannot reach the focused cell: other balls block every path.</extracomment>
+        <translation>Brak wolnej drogi.</translation>
+    </message>
+    <message>
+        <source>No free path to %1.</source>
+        <extracomment>Spoken when the selected ball cannot reach the cell pressed (%1, &quot;row 3, column 5&quot;).</extracomment>
+        <translation>Brak wolnej drogi do pola: %1.</translation>
+    </message>
+    <message>
+        <source>%1 moved.</source>
+        <extracomment>Spoken when the selected ball has travelled to the focused cell; %1 is the ball (&quot;blue ball&quot;).</extracomment>
+        <translation>%1 przesunięta.</translation>
+    </message>
+    <message>
+        <source>%1 moved to %2.</source>
+        <extracomment>Spoken when the selected ball has travelled to a cell (%2, &quot;row 5, column 5&quot;).</extracomment>
+        <translation>%1 przesunięta na pole: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Line of %n balls removed.</source>
+        <extracomment>Spoken for each line removed from the board, by its number of balls (5 or more).</extracomment>
+        <translation>
+            <numerusform>Usunięto linię z %n kulki.</numerusform>
+            <numerusform>Usunięto linię z %n kulek.</numerusform>
+            <numerusform>Usunięto linię z %n kulek.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points, score %1.</source>
+        <extracomment>Spoken after lines are removed: the points they earned, then the new score.</extracomment>
+        <translation>
+            <numerusform>%n punkt, wynik %1.</numerusform>
+            <numerusform>%n punkty, wynik %1.</numerusform>
+            <numerusform>%n punktów, wynik %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Lines in a row: %n.</source>
+        <extracomment>Spoken from the second line in a row on (lines completed without new balls between them), which earn a bonus.</extracomment>
+        <translation>
+            <numerusform>Linii z rzędu: %n.</numerusform>
+            <numerusform>Linii z rzędu: %n.</numerusform>
+            <numerusform>Linii z rzędu: %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <extracomment>One ball of the list of new balls: its colour (&quot;red&quot;) and its cell.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>The separator between the new balls in the spoken list.</extracomment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>New balls: %1.</source>
+        <extracomment>Spoken after the balls thrown onto the board: each colour and cell.</extracomment>
+        <translation>Nowe kulki: %1.</translation>
+    </message>
+    <message>
+        <source>Next: %1, %2, %3.</source>
+        <extracomment>Spoken after each turn: the colours of the next three balls.</extracomment>
+        <translation>Następne: %1, %2, %3.</translation>
+    </message>
+    <message>
+        <source>New colour in play: %1.</source>
+        <extracomment>Spoken when the score brings a new colour into play.</extracomment>
+        <translation>Do gry wchodzi %1 kulka.</translation>
+    </message>
+    <message>
+        <source>Board full. Game over, score %1.</source>
+        <extracomment>Spoken when the last balls fill the board.</extracomment>
+        <translation>Plansza pełna. Koniec gry, wynik %1.</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <extracomment>Spoken at the start of a new game, before its first balls.</extracomment>
+        <translation>Nowa gra.</translation>
+    </message>
+    <message>
+        <source>Game resumed: %1, score %2.</source>
+        <extracomment>Spoken at start-up when the game goes on where it stood: the level (&quot;Beginner&quot;), the score and the number of balls on the board.</extracomment>
+        <translation>Wznowiono grę: %1, wynik %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Balls on the board: %n.</source>
+        <extracomment>Spoken with the resumed game: how many balls the board holds.</extracomment>
+        <translation>
+            <numerusform>Kulek na planszy: %n.</numerusform>
+            <numerusform>Kulek na planszy: %n.</numerusform>
+            <numerusform>Kulek na planszy: %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Score %1.</source>
+        <extracomment>Spoken on demand (the S key): the score.</extracomment>
+        <translation>Wynik: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Free cells: %n.</source>
+        <extracomment>Spoken on demand (the S key): how many cells are still empty.</extracomment>
+        <translation>
+            <numerusform>Wolnych pól: %n.</numerusform>
+            <numerusform>Wolnych pól: %n.</numerusform>
+            <numerusform>Wolnych pól: %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Selected: %1 at %2.</source>
+        <extracomment>Spoken on demand (the S key): the selected ball (&quot;blue ball&quot;) and its cell.</extracomment>
+        <translation>Wybrana: %1, %2.</translation>
+    </message>
+    <message>
+        <source>No ball that way.</source>
+        <extracomment>Spoken when the key that jumps to the next ball in a direction finds none.</extracomment>
+        <translation>Brak kulki w tym kierunku.</translation>
+    </message>
+</context>
+<context>
     <name>TRegIniFile</name>
     <message>
         <source>Invalid data type for &apos;%1&apos;</source>
@@ -152,17 +295,26 @@
         <translation>Wpisz poniżej swoje imię, by ten wynik przeszedł do historii!</translation>
     </message>
     <message>
-        <source>You scored %1 points! You are in position %2 in the &quot;%3&quot; high score table!</source>
-        <extracomment>%1 is the score, %2 the place won (1 to 10), %3 the level.</extracomment>
-        <translation>Twój wynik: %1 pkt! Zajmujesz %2. miejsce w tabeli najlepszych wyników „%3”!</translation>
-    </message>
-    <message>
         <source>Tumbix - You&apos;re a winner!</source>
         <translation>Tumbix – wygrywasz!</translation>
     </message>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <extracomment>What screen readers call the field of the name.</extracomment>
+        <translation>Imię</translation>
+    </message>
+    <message numerus="yes">
+        <source>You scored %n points! You are in position %1 in the &quot;%2&quot; high score table!</source>
+        <extracomment>%n is the score, %1 the place won (1 to 10), %2 the level.</extracomment>
+        <translation>
+            <numerusform>Twój wynik to %n punkt! Zajmujesz %1. miejsce w tabeli najlepszych wyników „%2”!</numerusform>
+            <numerusform>Twój wynik to %n punkty! Zajmujesz %1. miejsce w tabeli najlepszych wyników „%2”!</numerusform>
+            <numerusform>Twój wynik to %n punktów! Zajmujesz %1. miejsce w tabeli najlepszych wyników „%2”!</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -232,11 +384,6 @@
     <message>
         <source>magic ball</source>
         <translation>magiczna kulka</translation>
-    </message>
-    <message>
-        <source>Board, %1 by %2 cells</source>
-        <extracomment>What screen readers read of the board: its columns and its rows.</extracomment>
-        <translation>Plansza, %1 na %2 pól</translation>
     </message>
     <message>
         <source>empty</source>
@@ -368,6 +515,24 @@
         <extracomment>Read by screen readers: the score.</extracomment>
         <translation>Wynik: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>Lines in a row: %n</source>
+        <extracomment>Read by screen readers for the marks of lines in a row (one &quot;o&quot; per line completed without new balls between them).</extracomment>
+        <translation>
+            <numerusform>Linii z rzędu: %n</numerusform>
+            <numerusform>Linii z rzędu: %n</numerusform>
+            <numerusform>Linii z rzędu: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Board, %n by %n cells</source>
+        <extracomment>What screen readers read of the board: its side, which is both its columns and its rows.</extracomment>
+        <translation>
+            <numerusform>Plansza, %n na %n pole</numerusform>
+            <numerusform>Plansza, %n na %n pola</numerusform>
+            <numerusform>Plansza, %n na %n pól</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TfrmOptions</name>
@@ -422,6 +587,11 @@
         <translation>Nigdy</translation>
     </message>
     <message>
+        <source>%1: %2</source>
+        <extracomment>What screen readers call the track bar of the magic balls: the box&apos;s caption (&quot;Magic Ball&quot;) and the position&apos;s label (&quot;Never&quot;, &quot;Rare&quot;, &quot;Frequent&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
         <source>Board zoom</source>
         <extracomment>Beside a number: how many times larger than its own size the board is shown (1, 2, 3...).</extracomment>
         <translation>Powiększenie planszy</translation>
@@ -472,6 +642,11 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Place %1: %2, %3, score %4</source>
+        <extracomment>What a screen reader reads of a row of the score board: the place, the name, the date and the score.</extracomment>
+        <translation>Miejsce %1: %2, %3, wynik %4</translation>
     </message>
 </context>
 </TS>

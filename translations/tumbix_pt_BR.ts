@@ -117,6 +117,144 @@
     </message>
 </context>
 <context>
+    <name>TNarration</name>
+    <message>
+        <source>row %1, column %2</source>
+        <extracomment>Where a cell is, inside a spoken sentence (&quot;Blue ball moved to row 5, column 5.&quot;).</extracomment>
+        <translation>fileira %1, coluna %2</translation>
+    </message>
+    <message>
+        <source>%1 selected.</source>
+        <extracomment>Spoken when a ball is selected; %1 is what the cell holds (&quot;blue ball&quot;).</extracomment>
+        <translation>%1 selecionada.</translation>
+    </message>
+    <message>
+        <source>%1 already selected.</source>
+        <extracomment>Spoken when the selected ball is pressed again, which changes nothing.</extracomment>
+        <translation>%1 já está selecionada.</translation>
+    </message>
+    <message>
+        <source>No ball selected.</source>
+        <extracomment>Spoken when an empty cell is pressed before a ball has been selected.</extracomment>
+        <translation>Nenhuma bola selecionada.</translation>
+    </message>
+    <message>
+        <source>No free path.</source>
+        <extracomment>Spoken when the selected ball cannot reach the focused cell: other balls block every path.</extracomment>
+        <translation>Não há caminho livre.</translation>
+    </message>
+    <message>
+        <source>No free path to %1.</source>
+        <extracomment>Spoken when the selected ball cannot reach the cell pressed (%1, &quot;row 3, column 5&quot;).</extracomment>
+        <translation>Não há caminho livre até %1.</translation>
+    </message>
+    <message>
+        <source>%1 moved.</source>
+        <extracomment>Spoken when the selected ball has travelled to the focused cell; %1 is the ball (&quot;blue ball&quot;).</extracomment>
+        <translation>%1 movida.</translation>
+    </message>
+    <message>
+        <source>%1 moved to %2.</source>
+        <extracomment>Spoken when the selected ball has travelled to a cell (%2, &quot;row 5, column 5&quot;).</extracomment>
+        <translation>%1 movida para %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Line of %n balls removed.</source>
+        <extracomment>Spoken for each line removed from the board, by its number of balls (5 or more).</extracomment>
+        <translation>
+            <numerusform>Linha de %n bola removida.</numerusform>
+            <numerusform>Linha de %n bolas removida.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points, score %1.</source>
+        <extracomment>Spoken after lines are removed: the points they earned, then the new score.</extracomment>
+        <translation>
+            <numerusform>%n ponto, pontuação %1.</numerusform>
+            <numerusform>%n pontos, pontuação %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Lines in a row: %n.</source>
+        <extracomment>Spoken from the second line in a row on (lines completed without new balls between them), which earn a bonus.</extracomment>
+        <translation>
+            <numerusform>Linhas seguidas: %n.</numerusform>
+            <numerusform>Linhas seguidas: %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <extracomment>One ball of the list of new balls: its colour (&quot;red&quot;) and its cell.</extracomment>
+        <translation>%1 em %2</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>The separator between the new balls in the spoken list.</extracomment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>New balls: %1.</source>
+        <extracomment>Spoken after the balls thrown onto the board: each colour and cell.</extracomment>
+        <translation>Novas bolas: %1.</translation>
+    </message>
+    <message>
+        <source>Next: %1, %2, %3.</source>
+        <extracomment>Spoken after each turn: the colours of the next three balls.</extracomment>
+        <translation>Próximas: %1, %2, %3.</translation>
+    </message>
+    <message>
+        <source>New colour in play: %1.</source>
+        <extracomment>Spoken when the score brings a new colour into play.</extracomment>
+        <translation>Entra em jogo a bola %1.</translation>
+    </message>
+    <message>
+        <source>Board full. Game over, score %1.</source>
+        <extracomment>Spoken when the last balls fill the board.</extracomment>
+        <translation>Tabuleiro cheio. Fim de jogo, pontuação %1.</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <extracomment>Spoken at the start of a new game, before its first balls.</extracomment>
+        <translation>Novo jogo.</translation>
+    </message>
+    <message>
+        <source>Game resumed: %1, score %2.</source>
+        <extracomment>Spoken at start-up when the game goes on where it stood: the level (&quot;Beginner&quot;), the score and the number of balls on the board.</extracomment>
+        <translation>Jogo retomado: %1, pontuação %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Balls on the board: %n.</source>
+        <extracomment>Spoken with the resumed game: how many balls the board holds.</extracomment>
+        <translation>
+            <numerusform>Bolas no tabuleiro: %n.</numerusform>
+            <numerusform>Bolas no tabuleiro: %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Score %1.</source>
+        <extracomment>Spoken on demand (the S key): the score.</extracomment>
+        <translation>Pontuação: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Free cells: %n.</source>
+        <extracomment>Spoken on demand (the S key): how many cells are still empty.</extracomment>
+        <translation>
+            <numerusform>Casas livres: %n.</numerusform>
+            <numerusform>Casas livres: %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Selected: %1 at %2.</source>
+        <extracomment>Spoken on demand (the S key): the selected ball (&quot;blue ball&quot;) and its cell.</extracomment>
+        <translation>Selecionada: %1 em %2.</translation>
+    </message>
+    <message>
+        <source>No ball that way.</source>
+        <extracomment>Spoken when the key that jumps to the next ball in a direction finds none.</extracomment>
+        <translation>Nenhuma bola nessa direção.</translation>
+    </message>
+</context>
+<context>
     <name>TRegIniFile</name>
     <message>
         <source>Invalid data type for &apos;%1&apos;</source>
@@ -152,17 +290,25 @@
         <translation>Digite seu nome aqui embaixo para ficar na história!</translation>
     </message>
     <message>
-        <source>You scored %1 points! You are in position %2 in the &quot;%3&quot; high score table!</source>
-        <extracomment>%1 is the score, %2 the place won (1 to 10), %3 the level.</extracomment>
-        <translation>Você fez %1 pontos! Está em %2º lugar nos recordes do nível %3!</translation>
-    </message>
-    <message>
         <source>Tumbix - You&apos;re a winner!</source>
         <translation>Tumbix – Você é fera!</translation>
     </message>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <extracomment>What screen readers call the field of the name.</extracomment>
+        <translation>Seu nome</translation>
+    </message>
+    <message numerus="yes">
+        <source>You scored %n points! You are in position %1 in the &quot;%2&quot; high score table!</source>
+        <extracomment>%n is the score, %1 the place won (1 to 10), %2 the level.</extracomment>
+        <translation>
+            <numerusform>Você fez %n ponto! Está em %1º lugar nos recordes do nível %2!</numerusform>
+            <numerusform>Você fez %n pontos! Está em %1º lugar nos recordes do nível %2!</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -234,22 +380,17 @@
         <translation>bola mágica</translation>
     </message>
     <message>
-        <source>Board, %1 by %2 cells</source>
-        <extracomment>What screen readers read of the board: its columns and its rows.</extracomment>
-        <translation>Tabuleiro, %1 por %2 casas</translation>
-    </message>
-    <message>
         <source>empty</source>
         <translation>vazia</translation>
     </message>
     <message>
         <source>Row %1, column %2, %3, selected</source>
         <extracomment>What screen readers read of a cell: its row, its column and what it holds (&quot;empty&quot;, &quot;red ball&quot;), and whether its ball is selected.</extracomment>
-        <translation>Fileira %1, coluna %2, %3, selecionada</translation>
+        <translation>Linha %1, coluna %2, %3, selecionada</translation>
     </message>
     <message>
         <source>Row %1, column %2, %3</source>
-        <translation>Fileira %1, coluna %2, %3</translation>
+        <translation>Linha %1, coluna %2, %3</translation>
     </message>
     <message>
         <source>The rules for this game are very simple. You move the balls, one at a time, trying to create horizontal, vertical or diagonal lines of five or more balls of the same color. If you succeed, this line disappears and you get some points, if not, there will be three more balls thrown on the board. Longer lines will give you (some) bonus points. The longer the line, the more points. The colors and position of the new balls thrown on the board are random. When you finish more than one line in a row, you get bonus points for each additional line. </source>
@@ -343,11 +484,11 @@
     </message>
     <message>
         <source>The saved game %1 could not be read, nor set aside.</source>
-        <translation>Não foi possível ler nem separar o jogo salvo %1.</translation>
+        <translation>Não foi possível ler nem renomear o jogo salvo %1.</translation>
     </message>
     <message>
         <source>The saved game could not be read. It was set aside as %1.</source>
-        <translation>Não foi possível ler o jogo salvo. Ele foi separado como %1.</translation>
+        <translation>Não foi possível ler o jogo salvo. Ele foi renomeado para %1.</translation>
     </message>
     <message>
         <source>Stay the patient course
@@ -367,6 +508,22 @@
         <source>Score %1</source>
         <extracomment>Read by screen readers: the score.</extracomment>
         <translation>Pontuação: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Lines in a row: %n</source>
+        <extracomment>Read by screen readers for the marks of lines in a row (one &quot;o&quot; per line completed without new balls between them).</extracomment>
+        <translation>
+            <numerusform>Linhas seguidas: %n</numerusform>
+            <numerusform>Linhas seguidas: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Board, %n by %n cells</source>
+        <extracomment>What screen readers read of the board: its side, which is both its columns and its rows.</extracomment>
+        <translation>
+            <numerusform>Tabuleiro, %n por %n casa</numerusform>
+            <numerusform>Tabuleiro, %n por %n casas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -422,6 +579,11 @@
         <translation>Nunca</translation>
     </message>
     <message>
+        <source>%1: %2</source>
+        <extracomment>What screen readers call the track bar of the magic balls: the box&apos;s caption (&quot;Magic Ball&quot;) and the position&apos;s label (&quot;Never&quot;, &quot;Rare&quot;, &quot;Frequent&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
         <source>Board zoom</source>
         <extracomment>Beside a number: how many times larger than its own size the board is shown (1, 2, 3...).</extracomment>
         <translation>Zoom do tabuleiro</translation>
@@ -472,6 +634,11 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Place %1: %2, %3, score %4</source>
+        <extracomment>What a screen reader reads of a row of the score board: the place, the name, the date and the score.</extracomment>
+        <translation>Posição %1: %2, %3, pontuação %4</translation>
     </message>
 </context>
 </TS>

@@ -117,6 +117,149 @@
     </message>
 </context>
 <context>
+    <name>TNarration</name>
+    <message>
+        <source>row %1, column %2</source>
+        <extracomment>Where a cell is, inside a spoken sentence (&quot;Blue ball moved to row 5, column 5.&quot;).</extracomment>
+        <translation>рядок %1, стовпець %2</translation>
+    </message>
+    <message>
+        <source>%1 selected.</source>
+        <extracomment>Spoken when a ball is selected; %1 is what the cell holds (&quot;blue ball&quot;).</extracomment>
+        <translation>%1 вибрано.</translation>
+    </message>
+    <message>
+        <source>%1 already selected.</source>
+        <extracomment>Spoken when the selected ball is pressed again, which changes nothing.</extracomment>
+        <translation>%1 уже вибрано.</translation>
+    </message>
+    <message>
+        <source>No ball selected.</source>
+        <extracomment>Spoken when an empty cell is pressed before a ball has been selected.</extracomment>
+        <translation>Кульку не вибрано.</translation>
+    </message>
+    <message>
+        <source>No free path.</source>
+        <extracomment>Spoken when the selected ball cannot reach the focused cell: other balls block every path.</extracomment>
+        <translation>Немає вільного шляху.</translation>
+    </message>
+    <message>
+        <source>No free path to %1.</source>
+        <extracomment>Spoken when the selected ball cannot reach the cell pressed (%1, &quot;row 3, column 5&quot;).</extracomment>
+        <translation>Немає вільного шляху до клітинки: %1.</translation>
+    </message>
+    <message>
+        <source>%1 moved.</source>
+        <extracomment>Spoken when the selected ball has travelled to the focused cell; %1 is the ball (&quot;blue ball&quot;).</extracomment>
+        <translation>%1 переміщено.</translation>
+    </message>
+    <message>
+        <source>%1 moved to %2.</source>
+        <extracomment>Spoken when the selected ball has travelled to a cell (%2, &quot;row 5, column 5&quot;).</extracomment>
+        <translation>%1 переміщено в клітинку: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Line of %n balls removed.</source>
+        <extracomment>Spoken for each line removed from the board, by its number of balls (5 or more).</extracomment>
+        <translation>
+            <numerusform>Прибрано лінію з %n кульки.</numerusform>
+            <numerusform>Прибрано лінію з %n кульок.</numerusform>
+            <numerusform>Прибрано лінію з %n кульок.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points, score %1.</source>
+        <extracomment>Spoken after lines are removed: the points they earned, then the new score.</extracomment>
+        <translation>
+            <numerusform>%n очко, разом %1.</numerusform>
+            <numerusform>%n очки, разом %1.</numerusform>
+            <numerusform>%n очок, разом %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Lines in a row: %n.</source>
+        <extracomment>Spoken from the second line in a row on (lines completed without new balls between them), which earn a bonus.</extracomment>
+        <translation>
+            <numerusform>Ліній поспіль: %n.</numerusform>
+            <numerusform>Ліній поспіль: %n.</numerusform>
+            <numerusform>Ліній поспіль: %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <extracomment>One ball of the list of new balls: its colour (&quot;red&quot;) and its cell.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>The separator between the new balls in the spoken list.</extracomment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>New balls: %1.</source>
+        <extracomment>Spoken after the balls thrown onto the board: each colour and cell.</extracomment>
+        <translation>Нові кульки: %1.</translation>
+    </message>
+    <message>
+        <source>Next: %1, %2, %3.</source>
+        <extracomment>Spoken after each turn: the colours of the next three balls.</extracomment>
+        <translation>Наступні: %1, %2, %3.</translation>
+    </message>
+    <message>
+        <source>New colour in play: %1.</source>
+        <extracomment>Spoken when the score brings a new colour into play.</extracomment>
+        <translation>У грі з’явилася %1 кулька.</translation>
+    </message>
+    <message>
+        <source>Board full. Game over, score %1.</source>
+        <extracomment>Spoken when the last balls fill the board.</extracomment>
+        <translation>Поле заповнене. Гру закінчено, очки: %1.</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <extracomment>Spoken at the start of a new game, before its first balls.</extracomment>
+        <translation>Нова гра.</translation>
+    </message>
+    <message>
+        <source>Game resumed: %1, score %2.</source>
+        <extracomment>Spoken at start-up when the game goes on where it stood: the level (&quot;Beginner&quot;), the score and the number of balls on the board.</extracomment>
+        <translation>Гру відновлено: %1, очки: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Balls on the board: %n.</source>
+        <extracomment>Spoken with the resumed game: how many balls the board holds.</extracomment>
+        <translation>
+            <numerusform>Кульок на полі: %n.</numerusform>
+            <numerusform>Кульок на полі: %n.</numerusform>
+            <numerusform>Кульок на полі: %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Score %1.</source>
+        <extracomment>Spoken on demand (the S key): the score.</extracomment>
+        <translation>Очки: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Free cells: %n.</source>
+        <extracomment>Spoken on demand (the S key): how many cells are still empty.</extracomment>
+        <translation>
+            <numerusform>Вільних клітинок: %n.</numerusform>
+            <numerusform>Вільних клітинок: %n.</numerusform>
+            <numerusform>Вільних клітинок: %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Selected: %1 at %2.</source>
+        <extracomment>Spoken on demand (the S key): the selected ball (&quot;blue ball&quot;) and its cell.</extracomment>
+        <translation>Вибрано: %1, %2.</translation>
+    </message>
+    <message>
+        <source>No ball that way.</source>
+        <extracomment>Spoken when the key that jumps to the next ball in a direction finds none.</extracomment>
+        <translation>У цьому напрямку кульок немає.</translation>
+    </message>
+</context>
+<context>
     <name>TRegIniFile</name>
     <message>
         <source>Invalid data type for &apos;%1&apos;</source>
@@ -152,17 +295,26 @@
         <translation>Впишіть нижче своє ім’я, щоб воно залишилося назавжди!</translation>
     </message>
     <message>
-        <source>You scored %1 points! You are in position %2 in the &quot;%3&quot; high score table!</source>
-        <extracomment>%1 is the score, %2 the place won (1 to 10), %3 the level.</extracomment>
-        <translation>Набрано очок: %1! Ви на %2-му місці в таблиці рекордів «%3»!</translation>
-    </message>
-    <message>
         <source>Tumbix - You&apos;re a winner!</source>
         <translation>Tumbix — ви перемогли!</translation>
     </message>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <extracomment>What screen readers call the field of the name.</extracomment>
+        <translation>Ваше ім’я</translation>
+    </message>
+    <message numerus="yes">
+        <source>You scored %n points! You are in position %1 in the &quot;%2&quot; high score table!</source>
+        <extracomment>%n is the score, %1 the place won (1 to 10), %2 the level.</extracomment>
+        <translation>
+            <numerusform>Ви набрали %n очко! Ви на %1-му місці в таблиці рекордів «%2»!</numerusform>
+            <numerusform>Ви набрали %n очки! Ви на %1-му місці в таблиці рекордів «%2»!</numerusform>
+            <numerusform>Ви набрали %n очок! Ви на %1-му місці в таблиці рекордів «%2»!</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -232,11 +384,6 @@
     <message>
         <source>magic ball</source>
         <translation>чарівна кулька</translation>
-    </message>
-    <message>
-        <source>Board, %1 by %2 cells</source>
-        <extracomment>What screen readers read of the board: its columns and its rows.</extracomment>
-        <translation>Поле, %1 на %2 клітинок</translation>
     </message>
     <message>
         <source>empty</source>
@@ -354,7 +501,7 @@
 <byte value="xd"/>Of little worth is your ire
 <byte value="xd"/>The game is over.</source>
         <extracomment>A short poem of three rows (of 5, 7 and 5 syllables), separated by a line feed and a carriage return.</extracomment>
-        <translation>Терпи, козаче
+        <translation>Терпіння й спокій
 <byte value="xd"/>Гнів тут не допоможе
 <byte value="xd"/>Гра закінчилась.</translation>
     </message>
@@ -367,6 +514,24 @@
         <source>Score %1</source>
         <extracomment>Read by screen readers: the score.</extracomment>
         <translation>Очки: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Lines in a row: %n</source>
+        <extracomment>Read by screen readers for the marks of lines in a row (one &quot;o&quot; per line completed without new balls between them).</extracomment>
+        <translation>
+            <numerusform>Ліній поспіль: %n</numerusform>
+            <numerusform>Ліній поспіль: %n</numerusform>
+            <numerusform>Ліній поспіль: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Board, %n by %n cells</source>
+        <extracomment>What screen readers read of the board: its side, which is both its columns and its rows.</extracomment>
+        <translation>
+            <numerusform>Поле, %n на %n клітинку</numerusform>
+            <numerusform>Поле, %n на %n клітинки</numerusform>
+            <numerusform>Поле, %n на %n клітинок</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -422,6 +587,11 @@
         <translation>Ніколи</translation>
     </message>
     <message>
+        <source>%1: %2</source>
+        <extracomment>What screen readers call the track bar of the magic balls: the box&apos;s caption (&quot;Magic Ball&quot;) and the position&apos;s label (&quot;Never&quot;, &quot;Rare&quot;, &quot;Frequent&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
         <source>Board zoom</source>
         <extracomment>Beside a number: how many times larger than its own size the board is shown (1, 2, 3...).</extracomment>
         <translation>Масштаб поля</translation>
@@ -472,6 +642,11 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Place %1: %2, %3, score %4</source>
+        <extracomment>What a screen reader reads of a row of the score board: the place, the name, the date and the score.</extracomment>
+        <translation>Місце %1: %2, %3, очки: %4</translation>
     </message>
 </context>
 </TS>

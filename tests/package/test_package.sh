@@ -105,6 +105,10 @@ done
 [ "$linked" -gt 0 ] || fail "the program names no library"
 depends_on libqt6widgets6 || fail "Depends lacks libqt6widgets6"
 depends_on libqt6multimedia6 || fail "Depends lacks libqt6multimedia6"
+# Qt's own texts in the player's language come with a default installation, which installs
+# what a package recommends.
+field Recommends | tr ',' '\n' | grep -qx ' *qt6-translations-l10n *' ||
+  fail "Recommends lacks qt6-translations-l10n: '$(field Recommends)'"
 # satisfied ALTERNATIVE: an installed package meets "name" or "name (op version)".
 satisfied() {
   local name op wanted installed

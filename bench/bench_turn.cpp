@@ -30,13 +30,14 @@ protected:
     }
 };
 
-// The main window on the Expert board, shown, silent, with pauses that return at once.
+// The main window on the Expert board, shown at a zoom, silent, with pauses that return at once.
 struct ExpertWindow {
-    ExpertWindow() {
+    explicit ExpertWindow(int zoom = 1) {
         platform::SetSleepHook([](int) {});
         frm.FSoundOn = false;
         frm.SetBoardSize(15);
         frm.FLevel = 3;
+        frm.SetZoom(zoom);
         frm.show();
         QCoreApplication::processEvents();
     }
@@ -110,10 +111,15 @@ struct Position {
     }
 };
 
-// Select the ball, walk it to the far cell, throw three, refresh the status.
+// Select the ball, walk it to the far cell, throw three, refresh the status; at the board's zoom
+// of the argument.
 void BM_ExpertTurn(benchmark::State& state) {
-    ExpertWindow window;
+    ExpertWindow window(static_cast<int>(state.range(0)));
     TfrmMain& frm = window.frm;
+    if (frm.ZoomShown() != state.range(0)) {
+        state.SkipWithError("the screen has no room for the window at this zoom");
+        return;
+    }
     const Position position(frm);
     const PaintCounter board(frm.pbGrid);
     const PaintCounter strip(frm.pbTopBalls);
@@ -145,7 +151,7 @@ void BM_ExpertTurn(benchmark::State& state) {
     state.counters["strip_paints"] =
         benchmark::Counter(stripPaints, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_ExpertTurn)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ExpertTurn)->DenseRange(1, 4)->Unit(benchmark::kMicrosecond);
 
 // The New command's drawing on the Expert board: clear, throw the five opening balls, refresh.
 void BM_RedrawBoard(benchmark::State& state) {

@@ -41,8 +41,8 @@ const QString kOptions = QStringLiteral("Options");
 const QStringList kEntryNames = {QStringLiteral("PlayerName"), QStringLiteral("Score"),
                                  QStringLiteral("When")};
 const QStringList kOptionNames = {QStringLiteral("EnableSound"), QStringLiteral("EnableMagic"),
-                                  QStringLiteral("MagicFreq"), QStringLiteral("NumbColours"),
-                                  QStringLiteral("BallSymbols")};
+                                  QStringLiteral("MagicFreq"),   QStringLiteral("NumbColours"),
+                                  QStringLiteral("BallSymbols"), QStringLiteral("Zoom")};
 
 QString PlayerSection(int n) {
     return QStringLiteral("Player%1").arg(n);
@@ -60,18 +60,19 @@ struct Records {
     int magicFreq;
     int numColours;
     bool ballSymbols;
+    int zoom;
 
     bool operator==(const Records& other) const {
         return std::equal(best.begin(), best.end(), other.best.begin(), SameEntry) &&
                soundOn == other.soundOn && magicOn == other.magicOn &&
                magicFreq == other.magicFreq && numColours == other.numColours &&
-               ballSymbols == other.ballSymbols;
+               ballSymbols == other.ballSymbols && zoom == other.zoom;
     }
 };
 
 Records Loaded(const TfrmMain& window) {
-    return {window.FBest,      window.FSoundOn,    window.FMagicOn,
-            window.FMagicFreq, window.FNumColours, window.FBallSymbols};
+    return {window.FBest,       window.FSoundOn,     window.FMagicOn, window.FMagicFreq,
+            window.FNumColours, window.FBallSymbols, window.FZoom};
 }
 
 // The values a new window holds before anything is loaded.
@@ -82,6 +83,7 @@ void ResetRecords(TfrmMain& window) {
     window.FMagicFreq = 0;
     window.FNumColours = 7;
     window.FBallSymbols = false;
+    window.FZoom = 1;
 }
 
 // Runs the read; on the store's error, counts the message it must have shown and gives the
@@ -125,6 +127,9 @@ Records Expected(QStringList& messages) {
         4, 7);
     expected.ballSymbols = ReadOrDefault(
         [&] { return reg.ReadBool(kOptions, kOptionNames[4], false); }, false, messages);
+    expected.zoom = std::max(
+        ReadOrDefault([&] { return reg.ReadInteger(kOptions, kOptionNames[5], 1); }, 1, messages),
+        1);
     return expected;
 }
 

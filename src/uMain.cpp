@@ -7,7 +7,6 @@
 #include <QActionGroup>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -127,7 +126,7 @@ TfrmMain::TfrmMain(QWidget* parent)
     RzLabel1->SetShrinkToFit(true);
     RzLabel1->setText(QStringLiteral("12345"));
 
-    lblNumberFinishedLines = new QLabel(client);
+    lblNumberFinishedLines = new TRzLabel(client);
     lblNumberFinishedLines->setObjectName(QStringLiteral("lblNumberFinishedLines"));
 
     RzPanel1 = new TRzPanel(client);
@@ -249,6 +248,8 @@ void TfrmMain::FormCreate(QObject*) {
     } catch (const Exception& e) {
         TApplication::ShowException(e.Message());
     }
+    // The zoom the options chose, as far as the screen allows.
+    FollowScale();
     // After the options: the game's own draws go on as they were.
     LoadGame();
 }
@@ -270,20 +271,20 @@ void TfrmMain::FormDestroy(QObject*) {
     emit Saved(whole && !FGameSaveFailed);
 }
 
-void TfrmMain::SetClientSize(int width, int height) {
+void TfrmMain::SetClientSize(const QSize& size, int zoom) {
     // The bottom row keeps its distances to the bottom edge, the score to the left edge and the
-    // marks and the strip to the right edge. The panel holds the strip with its margins, and the
-    // marks keep their distance to the panel when a screen's scale makes the strip larger. Where
-    // the board is shown smaller than the texts around it (at 125 %), the row needs more width
-    // than the board.
-    const QSize panel = pbTopBalls->size() + QSize(13, 11);
-    width = std::max(width, 8 + 89 + 7 + 57 + 7 + panel.width() + 8);
-    QWidget* client = centralWidget();
-    client->setFixedSize(width, height);
-    RzLabel1->setGeometry(8, height - 3 - 33, 89, 33);
-    RzPanel1->setGeometry(width - 8 - panel.width(), height - 3 - panel.height(), panel.width(),
-                          panel.height());
-    lblNumberFinishedLines->setGeometry(RzPanel1->x() - 7 - 57, height - 23 - 13, 57, 13);
+    // marks and the strip to the right edge, each distance and size `zoom` times its own. The
+    // panel holds the strip with its margins, and the marks keep their distance to the panel when
+    // a screen's scale makes the strip larger.
+    const QSize panel = pbTopBalls->size() + QSize(13, 11) * zoom;
+    const int width = size.width();
+    const int height = size.height();
+    centralWidget()->setFixedSize(size);
+    RzLabel1->setGeometry(8 * zoom, height - (3 + 33) * zoom, 89 * zoom, 33 * zoom);
+    RzPanel1->setGeometry(width - 8 * zoom - panel.width(), height - 3 * zoom - panel.height(),
+                          panel.width(), panel.height());
+    lblNumberFinishedLines->setGeometry(RzPanel1->x() - (7 + 57) * zoom, height - (23 + 13) * zoom,
+                                        57 * zoom, 13 * zoom);
     layout()->activate();
 }
 
@@ -291,8 +292,22 @@ void TfrmMain::showEvent(QShowEvent* event) {
     if (!FShown && !event->spontaneous()) {
         FShown = true;
         platform::CentreOnScreen(*this);
+        // Once the window stands on the screen its frame is known (on Wayland, the title bar Qt
+        // draws), and with it a zoomed window may no longer fit.
+        if (FZoom > 1) {
+            QMetaObject::invokeMethod(this, &TfrmMain::FollowScale, Qt::QueuedConnection);
+        }
     }
     QMainWindow::showEvent(event);
+}
+
+void TfrmMain::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    // The desktop frames the window once it is shown, and moves it; with its frame a zoomed
+    // window may no longer fit.
+    if (FZoom > 1) {
+        FollowScale();
+    }
 }
 
 void TfrmMain::mnuGameNewClick(QObject*) {
@@ -354,7 +369,7 @@ void TfrmMain::mnuGameExitClick(QObject*) {
 }
 
 void TfrmMain::keyPressEvent(QKeyEvent* event) {
-    if (FindKeyPressed(*event)) {
+    if (ZoomKey(*event) || FindKeyPressed(*event)) {
         return;
     }
     // The number pad's arrows and Enter count too; any other modifier makes the key another one.

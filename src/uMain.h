@@ -15,7 +15,7 @@
 
 class QAction;
 class QActionGroup;
-class QLabel;
+class QKeyEvent;
 class QMenu;
 class QTimer;
 class TAboutBox;
@@ -72,7 +72,7 @@ public:
     // Controls, owned by the window.
     TPaintBox* pbGrid;
     TRzLabel* RzLabel1;
-    QLabel* lblNumberFinishedLines;
+    TRzLabel* lblNumberFinishedLines;
     TRzPanel* RzPanel1;
     TPaintBox* pbTopBalls;
     TImageList imgDots;
@@ -125,6 +125,10 @@ public:
     int FNumColours = 7;
     // Whether the balls carry the symbols of their colours.
     bool FBallSymbols = false;
+    // The zoom the player chose (1 or more): the window shows every pixel of the board, the strip
+    // and the score row as that many times its pixels at zoom 1, across and down. Where the
+    // window would not fit its screen so, a lower zoom is in force (ZoomShown) and this one stays.
+    int FZoom = 1;
 
     // The keyboard's focus cue: the cell (column, row) it marks, (-1, -1) until the first arrow
     // key, and whether it shows. It is drawn over the screen's copy of the board only.
@@ -174,10 +178,14 @@ public:
 
     // The board view (uMainView.cpp).
     void SetBoardSize(int n);
-    // Sizes the board area, the strip and the window around them for the screen's scale now.
+    // Sizes the board area, the strip and the window around them for the screen's scale now, at
+    // the zoom that fits (ZoomToShow).
     void LayOut();
-    // Lays the window out again when the scale has changed since the last layout.
+    // Lays the window out again when the scale, or the zoom that fits the window's screen, has
+    // changed since the last layout.
     void FollowScale();
+    // The client area at a zoom: the board area, the strip and the bottom row with their margins.
+    QSize ClientSizeAt(int zoom) const;
     void ClearBoardImage();
     void DrawGrid();
     void EraseCell(int cell);
@@ -290,6 +298,21 @@ public:
     void SpeakNarrative();
     void DropNarrative();
 
+    // The zoom (uMainZoom.cpp). The largest zoom at which the window of the current level fits
+    // the available area of its screen, at least 1.
+    int MaxZoom() const;
+    // The zoom in force: FZoom, or less where that does not fit.
+    int ZoomShown() const { return FZoomShown; }
+    // The player's choice of zoom, applied at once (moving the window into the screen's available
+    // area where it would stick out).
+    void SetZoom(int zoom);
+    // One step larger, as far as the screen allows, or smaller, down to 1, from the zoom in force.
+    void ZoomIn();
+    void ZoomOut();
+    // Ctrl with Plus (or =), Minus or 0, on the main keys or the number pad: a step larger, a step
+    // smaller, back to 1. Returns whether the key was one of these.
+    bool ZoomKey(const QKeyEvent& event);
+
 signals:
     // Sent by the destruction once it has saved the tables and the options: true when all of
     // them were written, false when the save failed (and was reported).
@@ -298,6 +321,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -307,7 +331,12 @@ private:
     void CreateMenu();
     QAction* AddMenuItem(const char* name, const QString& caption, int glyph);
     void FormCreate(QObject* Sender);
-    void SetClientSize(int width, int height);
+    // Gives the client area its size and places the bottom row in it, at the zoom.
+    void SetClientSize(const QSize& size, int zoom);
+    // FZoom, or the largest zoom below it that fits the screen; 1 without measuring at zoom 1.
+    int ZoomToShow() const;
+    // Moves the window, frame included, into the available area of its screen where it sticks out.
+    void KeepInside();
     // Checks the level's menu item, sets the level and its board (empty) and names it in the
     // caption.
     void ChangeLevel(int level);
@@ -328,6 +357,7 @@ private:
     std::unique_ptr<TRegIniFile> FStore;  // read once at creation, saved once at destruction
     bool FShown = false;                  // centred on the screen at the first show only
     qreal FLaidOutRatio = 0;              // the device pixel ratio of the last layout
+    int FZoomShown = 1;                   // the zoom of the last layout
     QRect FBoardChanged;                  // what the board image has and the screen not yet shows
     bool FGameSaveFailed = false;         // the last save of the game failed and was reported
     // An unreadable file that could not be set aside stands in the saved game's place: games are

@@ -1,7 +1,6 @@
 // The rules of the game: the board state, lines and scoring, the supply and throwing of balls,
 // paths and ball movement, and the sequence of one turn.
 
-#include <QLabel>
 #include <QTimer>
 #include <algorithm>
 #include <limits>

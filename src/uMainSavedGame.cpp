@@ -2,7 +2,7 @@
 // and when the window closes; resumed at start-up.
 
 #include <QDir>
-#include <QLabel>
+#include "platform/RzLabel.h"
 
 #include "SavedGame.h"
 #include "platform/MessageDlg.h"

@@ -130,6 +130,8 @@ void TfrmMain::LoadOptions(const TRegIniFile& store) {
     // A hand-edited number outside what the options offer would draw balls without pictures.
     FNumColours = std::clamp(reg.ReadInteger(kOptions, QStringLiteral("NumbColours"), 7), 4, 7);
     FBallSymbols = reg.ReadBool(kOptions, QStringLiteral("BallSymbols"), false);
+    // A zoom below 1 is no zoom the game offers: it counts as 1, as a damaged one does.
+    FZoom = std::max(reg.ReadInteger(kOptions, QStringLiteral("Zoom"), 1), 1);
 }
 
 void TfrmMain::SaveRecords(TRegIniFile& reg) {
@@ -147,4 +149,5 @@ void TfrmMain::SaveOptions(TRegIniFile& reg) {
     reg.WriteInteger(kOptions, QStringLiteral("MagicFreq"), FMagicFreq);
     reg.WriteInteger(kOptions, QStringLiteral("NumbColours"), FNumColours);
     WriteAddedOption(reg, QStringLiteral("BallSymbols"), FBallSymbols, false);
+    WriteAddedOption(reg, QStringLiteral("Zoom"), FZoom, 1);
 }

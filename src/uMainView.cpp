@@ -3,11 +3,10 @@
 // of the board takes only what changed since the last one: a step of a ball is two cells of work,
 // not the whole board.
 
-#include <QLabel>
-
 #include "BoardAccessible.h"
 #include "platform/PaintBox.h"
 #include "platform/RzLabel.h"
+#include "platform/RzPanel.h"
 #include "uMain.h"
 
 namespace {
@@ -47,18 +46,42 @@ QImage TfrmMain::SpriteOnWhite(qint8 value) const {
     return sprite;
 }
 
+QSize TfrmMain::ClientSizeAt(int zoom) const {
+    // The board area and the strip take what their images need on this screen (zoom x k device
+    // pixels per image pixel); the client area is laid out around them, its margins `zoom` times
+    // their own. Where k equals the ratio, as at 100 % and 200 %, that is zoom times
+    // (27n + 18) x (27n + 53). Where the board is shown smaller than the texts around it (at
+    // 125 %), the bottom row needs more width than the board.
+    const qreal ratio = devicePixelRatio();
+    const QSize board = platform::ScreenSize(FBoardBitmap.size(), ratio, zoom);
+    const QSize strip = platform::ScreenSize(FPreviewBitmap.size(), ratio, zoom);
+    return {
+        std::max(board.width() + 17 * zoom, (8 + 89 + 7 + 57 + 7 + 13 + 8) * zoom + strip.width()),
+        board.height() + (15 + 11) * zoom + strip.height()};
+}
+
 void TfrmMain::LayOut() {
-    // The board area and the strip take what their images need on this screen (k device pixels
-    // per image pixel); the client area is laid out around them. Where k equals the ratio, as at
-    // 100 % and 200 %, that is (27n + 18) x (27n + 53).
     FLaidOutRatio = devicePixelRatio();
+    const int zoom = ZoomToShow();
+    FZoomShown = zoom;
+    pbGrid->SetZoom(zoom);
+    pbTopBalls->SetZoom(zoom);
+    RzLabel1->SetZoom(zoom);
+    lblNumberFinishedLines->SetZoom(zoom);
+    RzPanel1->SetZoom(zoom);
+    pbGrid->move(8 * zoom, 8 * zoom);
     pbGrid->setFixedSize(pbGrid->SizeFor(FBoardBitmap.size()));
+    pbTopBalls->move(6 * zoom, 5 * zoom);
     pbTopBalls->setFixedSize(pbTopBalls->SizeFor(FPreviewBitmap.size()));
-    SetClientSize(pbGrid->width() + 17, pbGrid->height() + 15 + pbTopBalls->height() + 11);
+    SetClientSize(ClientSizeAt(zoom), zoom);
+    // At zoom 1 a larger board keeps the window's top-left corner, as it always did.
+    if (zoom > 1) {
+        KeepInside();
+    }
 }
 
 void TfrmMain::FollowScale() {
-    if (devicePixelRatio() == FLaidOutRatio) {
+    if (devicePixelRatio() == FLaidOutRatio && ZoomToShow() == FZoomShown) {
         return;
     }
     // The images keep their pixels; only how many device pixels show each of them changes.

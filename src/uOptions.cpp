@@ -28,6 +28,8 @@ const char* const kNewGameQuestion = QT_TRANSLATE_NOOP(
     "lose your current score?");
 const char* const kEnableSound = QT_TRANSLATE_NOOP("TfrmOptions", "Enable Sound");
 const char* const kBallSymbols = QT_TRANSLATE_NOOP("TfrmOptions", "Symbols on balls");
+//: Beside a number: how many times larger than its own size the board is shown (1, 2, 3...).
+const char* const kZoom = QT_TRANSLATE_NOOP("TfrmOptions", "Board zoom");
 const char* const kOK = QT_TRANSLATE_NOOP("TfrmOptions", "OK");
 const char* const kCancel = QT_TRANSLATE_NOOP("TfrmOptions", "Cancel");
 
@@ -38,10 +40,11 @@ constexpr int kFrequent = 2;
 constexpr int kRareThreshold = 97;
 constexpr int kFrequentThreshold = 94;
 
-// The form grew by a row below the group boxes for "Symbols on balls"; the buttons keep their
-// distances to the right and bottom edges.
+// The form grew by a row below the group boxes for "Symbols on balls", and by another for the
+// zoom; the buttons keep their places at that size, and their distances to the right and bottom
+// edges when it is resized.
 constexpr int kDesignWidth = 222;
-constexpr int kDesignHeight = 176;
+constexpr int kDesignHeight = 204;
 constexpr QSize kButtonSize(75, 25);
 constexpr int kButtonRight = 2;  // the buttons' distance to the right edge
 constexpr int kButtonGap = 8;    // between the magic ball's box and the buttons
@@ -51,6 +54,9 @@ constexpr QSize kSoundSize(109, 17);
 constexpr QPoint kSymbolsAt(12, 154);
 constexpr QSize kSymbolsSize(129, 17);
 constexpr int kSymbolsGap = 4;  // between the symbols' check box and the buttons
+// The zoom's spinner and its label as the number of colours has them, in the next row.
+constexpr QPoint kZoomAt(12, 176);
+constexpr QPoint kZoomLabelAt(88, 178);
 constexpr int kOkTop = 118;
 constexpr int kCancelTop = 146;
 
@@ -142,6 +148,17 @@ TfrmOptions::TfrmOptions(TfrmMain* owner)
     chkBallSymbols =
         AddCheckBox(this, "chkBallSymbols", tr(kBallSymbols), QRect(kSymbolsAt, kSymbolsSize));
 
+    spnZoom = new TRzSpinner(this);
+    spnZoom->setObjectName(QStringLiteral("spnZoom"));
+    spnZoom->SetMin(1);
+    spnZoom->SetMax(1);
+    spnZoom->SetIncrement(1);
+    spnZoom->SetValue(1);
+    spnZoom->move(kZoomAt);
+    spnZoom->resize(RzSpinner1->size());
+    lblZoom = AddLabel(this, "lblZoom", tr(kZoom), kZoomLabelAt);
+    spnZoom->setAccessibleName(lblZoom->text());
+
     btnOK = AddButton(this, "btnOK", tr(kOK), kOkTop, mrOk);
     btnOK->SetDefault(true);
     connect(btnOK, &TRzButton::Click, this, platform::Guarded([this] { btnOKClick(btnOK); }));
@@ -182,7 +199,8 @@ void TfrmOptions::FitTexts() {
         std::max(
             {kDesignWidth, RzGroupBox2->geometry().right() + 1 + kBoxRight,
              RzGroupBox1->geometry().right() + 1 + kButtonGap + button.width() + kButtonRight,
-             chkBallSymbols->geometry().right() + 1 + kSymbolsGap + button.width() + kButtonRight}),
+             chkBallSymbols->geometry().right() + 1 + kSymbolsGap + button.width() + kButtonRight,
+             lblZoom->geometry().right() + 1 + kBoxMargin}),
         kDesignHeight);
     PlaceButtons(size());
 }
@@ -218,6 +236,8 @@ void TfrmOptions::FormShow(QObject*) {
     FChanged = false;
     chkEnableSound->setChecked(main->FSoundOn);
     chkBallSymbols->setChecked(main->FBallSymbols);
+    spnZoom->SetMax(main->MaxZoom());
+    spnZoom->SetValue(main->ZoomShown());
     FLoading = true;
     RzTrackBar1->SetPosition(!main->FMagicOn                      ? kNever
                              : main->FMagicFreq == kRareThreshold ? kRare
@@ -263,6 +283,10 @@ void TfrmOptions::btnOKClick(QObject*) {
     if (main->FBallSymbols != chkBallSymbols->isChecked()) {
         main->FBallSymbols = chkBallSymbols->isChecked();
         main->RedrawBalls();
+    }
+    // A zoom lowered to fit the screen stays the player's choice unless the spinner moves.
+    if (spnZoom->Value() != main->ZoomShown()) {
+        main->SetZoom(spnZoom->Value());
     }
     if (FChanged && main->FBoard.FFreeCells != main->FCellCount &&
         platform::MessageDlg(tr(kNewGameQuestion), platform::TMsgDlgType::mtWarning,

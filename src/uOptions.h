@@ -10,8 +10,8 @@ class TRzLabel;
 class TRzSpinner;
 class TRzTrackBar;
 
-// The options dialog: sound, the number of colours a game starts with, magic balls, and symbols
-// on the balls.
+// The options dialog: sound, the number of colours a game starts with, magic balls, symbols on
+// the balls and the board's zoom.
 // OK applies the controls to the main window and may start a new game; Cancel, Esc and the close
 // button change nothing.
 class TfrmOptions : public QDialog {
@@ -30,6 +30,9 @@ public:
     TRzLabel* RzLabel2;
     TRzLabel* RzLabel1;
     TRzCheckBox* chkBallSymbols;
+    // The zoom in force, from 1 to the largest that fits the screen.
+    TRzSpinner* spnZoom;
+    TRzLabel* lblZoom;
     TRzButton* btnOK;
     TRzButton* btnCancel;
 

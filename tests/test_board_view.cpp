@@ -42,6 +42,9 @@ std::string FirstDifference(const QImage& a, const QImage& b) {
     if (a.size() != b.size()) {
         return "sizes differ";
     }
+    if (a == b) {
+        return "same";
+    }
     for (int y = 0; y < a.height(); ++y) {
         for (int x = 0; x < a.width(); ++x) {
             if (a.pixel(x, y) != b.pixel(x, y)) {
@@ -556,20 +559,44 @@ QImage BackingStore(QWidget& window) {
 // The first device pixel where the window does not show the image as k x k blocks from the
 // first whole device pixel of the area, or "same".
 std::string FirstMisshown(const QImage& window, const QWidget& area, const QImage& image,
-                          qreal ratio) {
-    const int k = platform::PixelsPerImagePixel(ratio);
+                          qreal ratio, int k) {
     const QPointF origin = area.mapTo(area.window(), QPointF(0, 0)) * ratio;
     const int left = static_cast<int>(std::ceil(origin.x()));
     const int top = static_cast<int>(std::ceil(origin.y()));
+    if (left + image.width() * k > window.width() || top + image.height() * k > window.height()) {
+        return "not shown whole";
+    }
     for (int y = 0; y < image.height() * k; ++y) {
+        const auto* shown = reinterpret_cast<const QRgb*>(window.constScanLine(top + y)) + left;
+        const auto* own = reinterpret_cast<const QRgb*>(image.constScanLine(y / k));
         for (int x = 0; x < image.width() * k; ++x) {
-            if (window.pixel(left + x, top + y) != image.pixel(x / k, y / k)) {
+            if (shown[x] != own[x / k]) {
                 return "differ at device pixel " + std::to_string(left + x) + "," +
                        std::to_string(top + y);
             }
         }
     }
     return "same";
+}
+
+// The device pixels of the window's client area in a picture of the window.
+QImage ClientArea(const TfrmMain& frm, const QImage& window) {
+    const qreal ratio = frm.devicePixelRatio();
+    const QRect client = frm.centralWidget()->geometry();
+    return window.copy(QRect(client.topLeft() * ratio, client.size() * ratio));
+}
+
+// The picture with each pixel made a zoom x zoom block.
+QImage Enlarged(const QImage& picture, int zoom) {
+    QImage large(picture.size() * zoom, QImage::Format_RGB32);
+    for (int y = 0; y < large.height(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(picture.constScanLine(y / zoom));
+        auto* to = reinterpret_cast<QRgb*>(large.scanLine(y));
+        for (int x = 0; x < large.width(); ++x) {
+            to[x] = from[x / zoom];
+        }
+    }
+    return large;
 }
 
 // A press at the centre of a device pixel of the window, as Qt delivers a real one: the widget's
@@ -621,8 +648,8 @@ TEST(BoardViewScaled, DISABLED_LayoutPixelsAndPresses) {
     frm.DrawPreview();
     const QImage window = BackingStore(frm);
     ASSERT_FALSE(window.isNull());
-    EXPECT_EQ(FirstMisshown(window, *frm.pbGrid, frm.FBoardBitmap, ratio), "same");
-    EXPECT_EQ(FirstMisshown(window, *frm.pbTopBalls, frm.FPreviewBitmap, ratio), "same");
+    EXPECT_EQ(FirstMisshown(window, *frm.pbGrid, frm.FBoardBitmap, ratio, k), "same");
+    EXPECT_EQ(FirstMisshown(window, *frm.pbTopBalls, frm.FPreviewBitmap, ratio, k), "same");
 
     // The balls with their symbols, switched on as OK in the options does, then a move: the
     // walking ball, the thrown ones and the strip are as sharp.
@@ -633,29 +660,72 @@ TEST(BoardViewScaled, DISABLED_LayoutPixelsAndPresses) {
     EXPECT_THAT(g.Pauses(), testing::Contains(50));
     EXPECT_EQ(g.Shows(frm.FBoardBitmap), g.Cells());
     const QImage withSymbols = BackingStore(frm);
-    EXPECT_EQ(FirstMisshown(withSymbols, *frm.pbGrid, frm.FBoardBitmap, ratio), "same");
-    EXPECT_EQ(FirstMisshown(withSymbols, *frm.pbTopBalls, frm.FPreviewBitmap, ratio), "same");
+    EXPECT_EQ(FirstMisshown(withSymbols, *frm.pbGrid, frm.FBoardBitmap, ratio, k), "same");
+    EXPECT_EQ(FirstMisshown(withSymbols, *frm.pbTopBalls, frm.FPreviewBitmap, ratio, k), "same");
 
-    // A press on any device pixel names the board pixel shown there: across the row through the
+    // At zooms 2 and 3 as at 1 (the screen has room for them: big.json), with zoom x k device
+    // pixels per board pixel: every control zoom times as far from its corner and as large, the
+    // board and the strip each pixel a block of that side, and where the ratio is whole, the
+    // whole client area the picture at zoom 1 enlarged; back at zoom 1, exactly that picture.
+    const QImage atOne = ClientArea(frm, BackingStore(frm));
+    const QSize clientAtOne = frm.centralWidget()->size();
+    for (const int zoom : {2, 3, 1}) {
+        SCOPED_TRACE("zoom " + std::to_string(zoom));
+        frm.SetZoom(zoom);
+        ASSERT_EQ(frm.ZoomShown(), zoom);
+        QCoreApplication::processEvents();
+        const int f = zoom * k;
+        const QSize client = frm.centralWidget()->size();
+        EXPECT_EQ(frm.pbGrid->size(), platform::ScreenSize({244, 244}, ratio, zoom));
+        EXPECT_EQ(frm.pbGrid->pos(), QPoint(8, 8) * zoom);
+        EXPECT_EQ(frm.pbTopBalls->pos(), QPoint(6, 5) * zoom);
+        EXPECT_EQ(frm.RzLabel1->geometry(),
+                  QRect(8 * zoom, client.height() - 36 * zoom, 89 * zoom, 33 * zoom));
+        EXPECT_EQ(frm.lblNumberFinishedLines->geometry().right() + 1 + 7 * zoom, frm.RzPanel1->x());
+        EXPECT_EQ(frm.RzPanel1->geometry().bottom(), client.height() - 1 - 3 * zoom);
+        EXPECT_EQ(frm.RzPanel1->size(), frm.pbTopBalls->size() + QSize(13, 11) * zoom);
+        const QImage zoomed = BackingStore(frm);
+        EXPECT_EQ(FirstMisshown(zoomed, *frm.pbGrid, frm.FBoardBitmap, ratio, f), "same");
+        EXPECT_EQ(FirstMisshown(zoomed, *frm.pbTopBalls, frm.FPreviewBitmap, ratio, f), "same");
+        if (ratio == k) {
+            EXPECT_EQ(client, clientAtOne * zoom);
+            EXPECT_EQ(FirstDifference(ClientArea(frm, zoomed), Enlarged(atOne, zoom)), "same");
+        }
+    }
+
+    // A press on a device pixel names the board pixel shown there: across the row through the
     // middle of the cells of row 4 and down the column through the middle of column 4, from
-    // before the board's first pixel to past its closing line.
-    const QPointF origin = frm.pbGrid->mapTo(&frm, QPointF(0, 0)) * ratio;
-    const int left = static_cast<int>(std::ceil(origin.x()));
-    const int top = static_cast<int>(std::ceil(origin.y()));
-    const int middle = (27 * 4 + 13) * k;
-    const auto pixel = [k](int device) {
-        return static_cast<int>(std::floor(static_cast<double>(device) / k));
-    };
-    for (int x = left - 1; x < left + 245 * k; ++x) {
-        ASSERT_EQ(PressAtDevicePixel(*frm.pbGrid, ratio, x, top + middle),
-                  QPoint(pixel(x - left), 27 * 4 + 13))
-            << "device column " << x;
+    // before the board's first pixel to past its closing line; at zoom 1 every device pixel, at
+    // zooms 2 and 3 the first two, the middle and the last two of every cell.
+    for (const int zoom : {1, 2, 3}) {
+        SCOPED_TRACE("presses at zoom " + std::to_string(zoom));
+        frm.SetZoom(zoom);
+        const int f = zoom * k;
+        const QPointF origin = frm.pbGrid->mapTo(&frm, QPointF(0, 0)) * ratio;
+        const int left = static_cast<int>(std::ceil(origin.x()));
+        const int top = static_cast<int>(std::ceil(origin.y()));
+        const int middle = (27 * 4 + 13) * f;
+        const auto pixel = [f](int device) {
+            return static_cast<int>(std::floor(static_cast<double>(device) / f));
+        };
+        std::vector<int> along = {-1};
+        for (int d = 0; d < 245 * f; ++d) {
+            const int inCell = d % (27 * f);
+            if (zoom == 1 || inCell < 2 || inCell == 27 * f / 2 || inCell >= 27 * f - 2 ||
+                d >= 27 * 9 * f) {
+                along.push_back(d);
+            }
+        }
+        for (const int d : along) {
+            ASSERT_EQ(PressAtDevicePixel(*frm.pbGrid, ratio, left + d, top + middle),
+                      QPoint(pixel(d), 27 * 4 + 13))
+                << "device column " << left + d;
+            ASSERT_EQ(PressAtDevicePixel(*frm.pbGrid, ratio, left + middle, top + d),
+                      QPoint(27 * 4 + 13, pixel(d)))
+                << "device row " << top + d;
+        }
     }
-    for (int y = top - 1; y < top + 245 * k; ++y) {
-        ASSERT_EQ(PressAtDevicePixel(*frm.pbGrid, ratio, left + middle, y),
-                  QPoint(27 * 4 + 13, pixel(y - top)))
-            << "device row " << y;
-    }
+    frm.SetZoom(1);
 
     // The dialogs' pictures, each pixel k x k device pixels too.
     TAboutBox about;
@@ -664,7 +734,7 @@ TEST(BoardViewScaled, DISABLED_LayoutPixelsAndPresses) {
     EXPECT_EQ(FirstMisshown(BackingStore(about), *about.ProgramIcon,
                             QImage(QStringLiteral(":/assets/ProgramIcon.png"))
                                 .convertToFormat(QImage::Format_RGB32),
-                            ratio),
+                            ratio, k),
               "same");
     TfrmHighScore dialog(&frm);
     dialog.show();
@@ -673,7 +743,7 @@ TEST(BoardViewScaled, DISABLED_LayoutPixelsAndPresses) {
         FirstMisshown(
             BackingStore(dialog), *dialog.Image1,
             QImage(QStringLiteral(":/assets/Image1.png")).convertToFormat(QImage::Format_RGB32),
-            ratio),
+            ratio, k),
         "same");
 }
 
@@ -684,6 +754,9 @@ INSTANTIATE_TEST_SUITE_P(Scales, BoardViewAtScale,
 TEST_P(BoardViewAtScale, LayoutPixelsAndPressesFollowTheWholeNumberOfDevicePixels) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QLatin1String(GetParam()));
+    // A screen with room for the window at zoom 3 at every scale.
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
+                       QStringLiteral("offscreen:configfile=" TUMBIX_SCREENS_DIR "/big.json"));
     QProcess child;
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);

@@ -135,8 +135,8 @@ TEST_F(Options, FormHoldsItsControlsAsDesigned) {
     TfrmOptions dialog(&frm);
     EXPECT_EQ(dialog.parent(), &frm);
     EXPECT_EQ(dialog.windowTitle(), "Options");
-    // One row taller than at design time, for "Symbols on balls".
-    EXPECT_EQ(dialog.size(), QSize(222, 176));
+    // Two rows taller than at design time, for "Symbols on balls" and for the zoom.
+    EXPECT_EQ(dialog.size(), QSize(222, 204));
     EXPECT_NE(dialog.minimumSize(), dialog.maximumSize());
     const Qt::WindowFlags flags = dialog.windowFlags();
     EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
@@ -199,6 +199,28 @@ TEST_F(Options, FormHoldsItsControlsAsDesigned) {
     EXPECT_EQ(dialog.RzSpinner1->Increment(), 1);
     EXPECT_EQ(dialog.RzSpinner1->Value(), 7);
 
+    // The zoom in the look of the number of colours, in a row of its own below "Symbols on
+    // balls", 5 pixels above the bottom edge as that row was; its label names it to screen
+    // readers. Its range comes with the dialog's showing (ZoomOptions in the screens' tests).
+    EXPECT_EQ(dialog.spnZoom->objectName(), "spnZoom");
+    EXPECT_EQ(dialog.spnZoom->parent(), &dialog);
+    EXPECT_EQ(dialog.spnZoom->geometry(), QRect(QPoint(12, 176), dialog.RzSpinner1->size()));
+    EXPECT_EQ(dialog.spnZoom->geometry().bottom(), dialog.height() - 1 - 5);
+    EXPECT_EQ(dialog.spnZoom->font(), dialog.RzSpinner1->font());
+    EXPECT_EQ(dialog.spnZoom->Min(), 1);
+    EXPECT_EQ(dialog.spnZoom->Increment(), 1);
+    EXPECT_EQ(dialog.spnZoom->accessibleName(), "Board zoom");
+    for (const QWidget* other :
+         {static_cast<QWidget*>(dialog.RzGroupBox1), static_cast<QWidget*>(dialog.RzGroupBox2),
+          static_cast<QWidget*>(dialog.btnOK), static_cast<QWidget*>(dialog.btnCancel),
+          static_cast<QWidget*>(dialog.chkBallSymbols)}) {
+        for (const QWidget* zoom :
+             {static_cast<QWidget*>(dialog.spnZoom), static_cast<QWidget*>(dialog.lblZoom)}) {
+            EXPECT_FALSE(zoom->geometry().intersects(other->geometry()))
+                << zoom->objectName().toStdString() << " and " << other->objectName().toStdString();
+        }
+    }
+
     EXPECT_EQ(dialog.RzTrackBar1->parent(), dialog.RzGroupBox1);
     EXPECT_EQ(dialog.RzTrackBar1->geometry(), QRect(12, 16, 49, 53));
     EXPECT_EQ(dialog.RzTrackBar1->orientation(), Qt::Vertical);
@@ -218,6 +240,7 @@ TEST_F(Options, FormHoldsItsControlsAsDesigned) {
         {dialog.RzLabel3, "RzLabel3", "Frequent", dialog.RzGroupBox1, {64, 20}},
         {dialog.RzLabel2, "RzLabel2", "Rare", dialog.RzGroupBox1, {64, 36}},
         {dialog.RzLabel1, "RzLabel1", "Never", dialog.RzGroupBox1, {64, 52}},
+        {dialog.lblZoom, "lblZoom", "Board zoom", &dialog, {88, 178}},
     };
     for (const auto& l : labels) {
         EXPECT_EQ(l.label->objectName(), l.name);
@@ -269,15 +292,16 @@ TEST_F(Options, OpensInTheMiddleOfTheScreenWhereverTheMainWindowIs) {
 TEST_F(Options, ResizingKeepsTheButtonsAtTheRightAndBottomEdges) {
     TfrmOptions dialog(&frm);
     dialog.show();
-    for (const QSize size : {QSize(300, 200), QSize(250, 160), QSize(222, 154), QSize(222, 176)}) {
+    for (const QSize size : {QSize(300, 240), QSize(250, 160), QSize(222, 154), QSize(222, 204)}) {
         dialog.resize(size);
         ASSERT_EQ(dialog.size(), size);
-        EXPECT_EQ(dialog.btnOK->geometry(), QRect(size.width() - 77, size.height() - 58, 75, 25));
+        EXPECT_EQ(dialog.btnOK->geometry(), QRect(size.width() - 77, size.height() - 86, 75, 25));
         EXPECT_EQ(dialog.btnCancel->geometry(),
-                  QRect(size.width() - 77, size.height() - 30, 75, 25));
+                  QRect(size.width() - 77, size.height() - 58, 75, 25));
         EXPECT_EQ(dialog.RzGroupBox2->geometry(), QRect(4, 4, 213, 69));
         EXPECT_EQ(dialog.RzGroupBox1->geometry(), QRect(4, 76, 133, 73));
         EXPECT_EQ(dialog.chkBallSymbols->geometry(), QRect(12, 154, 129, 17));
+        EXPECT_EQ(dialog.spnZoom->pos(), QPoint(12, 176));
     }
 }
 

@@ -230,6 +230,43 @@ TEST_F(Store, AnAddedOptionIsWrittenOnlyOnceChangedOrAlreadyThere) {
     }
 }
 
+// The zoom is not among the keys the game always wrote: it is written once the player has chosen
+// another than 1, and from then on whatever it is; a zoom larger than any screen allows is the
+// player's choice all the same.
+TEST_F(Store, TheZoomIsWrittenOnceItIsNotOneAndThenKept) {
+    const struct {
+        const char* label;
+        QByteArray options;  // the [Options] section before the run, empty for none
+        int read;
+        int set;
+        const char* written;  // nullptr: no key
+    } cases[] = {
+        {"never zoomed", "", 1, 1, nullptr},
+        {"zoomed to 2", "", 1, 2, "2"},
+        {"kept at 2", "[Options]\nZoom=2\n", 2, 2, "2"},
+        {"back to 1", "[Options]\nZoom=2\n", 2, 1, "1"},
+        {"1 in the file", "[Options]\nZoom=1\n", 1, 1, "1"},
+        {"more than any screen", "[Options]\nZoom=40\n", 40, 40, "40"},
+        {"damaged", "[Options]\nZoom=x\n", 1, 1, "1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        settings.WriteFile(kMarker + c.options);
+        const Messages seen = Run([&](TfrmMain& frm) {
+            EXPECT_EQ(frm.FZoom, c.read);
+            frm.FZoom = c.set;
+        });
+        EXPECT_THAT(seen.atStart, IsEmpty());
+        EXPECT_THAT(seen.atShutdown, IsEmpty());
+        const Texts texts = StoredTexts(settings.ReadFile());
+        if (c.written) {
+            EXPECT_EQ(texts.at("Options/Zoom"), c.written);
+        } else {
+            EXPECT_EQ(texts.count("Options/Zoom"), 0U);
+        }
+    }
+}
+
 // --- The one-time wipe ---
 
 TEST_F(Store, StartWithoutTheMarkerErasesTheTablesOnceAndWithItNothing) {
@@ -466,6 +503,7 @@ TEST_F(Store, EachUnreadableValueIsShownAndCostsOnlyItself) {
         frm.FMagicFreq = 97;
         frm.FNumColours = 5;
         frm.FBallSymbols = true;
+        frm.FZoom = 3;
     });
     const QByteArray good = settings.ReadFile();
     // A line of the good file, the damaged line put in its place, and the line the next save
@@ -528,6 +566,13 @@ TEST_F(Store, EachUnreadableValueIsShownAndCostsOnlyItself) {
          {{"BallSymbols=1", "BallSymbols=@ByteArray(1)", "BallSymbols=0"}},
          {invalid("BallSymbols")}},
         {"symbols that are no number", {{"BallSymbols=1", "BallSymbols=on", "BallSymbols=0"}}, {}},
+        {"a byte array for the zoom",
+         {{"Zoom=3", "Zoom=@ByteArray(3)", "Zoom=1"}},
+         {invalid("Zoom")}},
+        {"a zoom that is no number", {{"Zoom=3", "Zoom=large", "Zoom=1"}}, {}},
+        {"a zoom that is no whole number", {{"Zoom=3", "Zoom=2.5", "Zoom=1"}}, {}},
+        {"a zoom of 0", {{"Zoom=3", "Zoom=0", "Zoom=1"}}, {}},
+        {"a negative zoom", {{"Zoom=3", "Zoom=-2", "Zoom=1"}}, {}},
         {"a point",
          {{"When=15-Jan-2001", "When=@Point(1 2)", "When=24-Apr-2003"}},
          {invalid("When")}},

@@ -36,6 +36,7 @@
 #include "platform/MessageDlg.h"
 #include "platform/RzPageControl.h"
 #include "platform/RzPanel.h"
+#include "platform/RzSpinner.h"
 #include "platform/RzTrackBar.h"
 #include "platform/SingleInstance.h"
 #include "platform/Translations.h"
@@ -408,11 +409,12 @@ TEST(TextFit, EnglishKeepsEveryDesignedSizeWhenShown) {
         {entry.ScoreLbl, {50, 34, 241, 31}},
         {entry.PlayerName, {50, 100, 237, 21}},
         {entry.RzButton1, {292, 96, 75, 25}},
-        {&options, {options.x(), options.y(), 222, 176}},
+        {&options, {options.x(), options.y(), 222, 204}},
         {options.RzGroupBox2, {4, 4, 213, 69}},
         {options.chkEnableSound, {8, 16, 109, 17}},
         {options.RzGroupBox1, {4, 76, 133, 73}},
         {options.chkBallSymbols, {12, 154, 129, 17}},
+        {options.spnZoom, {12, 176, 65, 23}},
         {options.btnOK, {145, 118, 75, 25}},
         {options.btnCancel, {145, 146, 75, 25}},
         {&about, {about.x(), about.y(), 293, 206}},

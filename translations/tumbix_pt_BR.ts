@@ -604,6 +604,11 @@
         <extracomment>What screen readers call the track bar of the magic balls: the box&apos;s caption (&quot;Magic Ball&quot;) and the position&apos;s label (&quot;Never&quot;, &quot;Rare&quot;, &quot;Frequent&quot;).</extracomment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Board zoom</source>
+        <extracomment>Beside a number: how many times larger than its own size the board is shown (1, 2, 3...).</extracomment>
+        <translation>Zoom do tabuleiro</translation>
+    </message>
 </context>
 <context>
     <name>TfrmScoreBoard</name>

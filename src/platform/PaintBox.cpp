@@ -1,6 +1,7 @@
 #include "platform/PaintBox.h"
 
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
@@ -33,22 +34,79 @@ QPointF ImageStart(const QPointF& origin) {
 template <int K>
 void Widen(const QRgb* from, int count, QRgb* to) {
     for (int x = 0; x < count; ++x) {
+        const QRgb pixel = from[x];
         for (int i = 0; i < K; ++i) {
-            *to++ = from[x];
+            to[i] = pixel;
         }
+        to += K;
+    }
+}
+
+// Device pixels per image pixel for what the painter paints on (the widget's screen, or the
+// target of a render, whose scale is that device's pixel ratio), at a zoom.
+int FactorOf(const QPainter& painter, int zoom) {
+    return zoom * platform::PixelsPerImagePixel(painter.deviceTransform().m11());
+}
+
+// Writes `count` device pixels of a row of image pixels shown k times each, starting `skip`
+// device pixels into the row.
+void WidenRow(const QRgb* from, int skip, int count, int k, QRgb* to) {
+    int x = skip / k;
+    const int lead = std::min(count, k - skip % k);
+    to = std::fill_n(to, lead, from[x++]);
+    count -= lead;
+    const int whole = count / k;
+    switch (k) {
+        case 2:
+            Widen<2>(from + x, whole, to);
+            break;
+        case 3:
+            Widen<3>(from + x, whole, to);
+            break;
+        case 4:
+            Widen<4>(from + x, whole, to);
+            break;
+        default:
+            for (int i = 0; i < whole; ++i) {
+                std::fill_n(to + i * k, k, from[x + i]);
+            }
+    }
+    if (const int rest = count - whole * k; rest > 0) {
+        std::fill_n(to + whole * k, rest, from[x + whole]);
+    }
+}
+
+// The window's pixels, where the painter paints a widget straight into them: the image of a
+// raster backing store, in a format that holds an opaque pixel as the image holds it.
+QImage* DirectTarget(const QPainter& painter) {
+    QPaintEngine* const engine = painter.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster || engine->systemClip().isEmpty() ||
+        painter.compositionMode() != QPainter::CompositionMode_SourceOver ||
+        painter.opacity() != 1 || painter.hasClipping()) {
+        return nullptr;
+    }
+    auto* const target = dynamic_cast<QImage*>(engine->paintDevice());
+    if (!target) {
+        return nullptr;
+    }
+    switch (target->format()) {
+        case QImage::Format_RGB32:
+        case QImage::Format_ARGB32:
+        case QImage::Format_ARGB32_Premultiplied:
+            return target;
+        default:
+            return nullptr;
     }
 }
 
 // Draws the image from the first whole device pixel of the painter's area, k x k device pixels
 // for each of its pixels, where the exposed region needs it; with a valid colour the rest of the
 // region is filled with it.
-void DrawSharp(QPainter& painter, const QRegion& exposed, const QImage& image,
-               const QColor& colour) {
-    // Logical to device pixels of what is painted on: the widget's screen, or the target of a
-    // render; its scale is that device's pixel ratio.
+void DrawSharp(QPainter& painter, const QRegion& exposed, const QImage& image, const QColor& colour,
+               int k) {
+    // Logical to device pixels of what is painted on.
     const QTransform device = painter.deviceTransform();
     const qreal ratio = device.m11();
-    const int k = platform::PixelsPerImagePixel(ratio);
     const QPointF origin = device.map(QPointF(0, 0));
     const QPointF start = ImageStart(origin);
     if (colour.isValid()) {
@@ -82,10 +140,36 @@ void DrawSharp(QPainter& painter, const QRegion& exposed, const QImage& image,
         painter.drawImage(pixels, image, pixels);
         return;
     }
-    // Qt's own enlarging costs several times a plain copy per device pixel. Here each band of
-    // image rows is enlarged into a small image, a pixel row once and then copied k - 1 times,
-    // and copied to the device one to one: a step of a ball at 300 % costs less than twice what
-    // it costs at 100 %.
+    // Qt's own enlarging costs several times a plain copy per device pixel. Into the window's
+    // own pixels, within what Qt lets the widget paint, each device pixel is written once: a
+    // step of a ball at 300 %, or zoomed four times, costs less than twice what it costs at
+    // 100 %.
+    const QPoint first(static_cast<int>(start.x()), static_cast<int>(start.y()));
+    if (QImage* const target = DirectTarget(painter)) {
+        const QRect area(first + pixels.topLeft() * k, pixels.size() * k);
+        const qsizetype stride = target->bytesPerLine();
+        uchar* const bits = target->bits();
+        for (const QRect& clip : painter.paintEngine()->systemClip()) {
+            const QRect part = clip & area & target->rect();
+            // Each image row once, into the first device row that shows it; the others that show
+            // it are copies of that one.
+            for (int y = part.top(); y <= part.bottom();) {
+                const int row = (y - first.y()) / k;
+                const int rows = std::min(part.bottom() + 1, first.y() + (row + 1) * k) - y;
+                auto* const to = reinterpret_cast<QRgb*>(bits + y * stride) + part.left();
+                WidenRow(reinterpret_cast<const QRgb*>(image.constScanLine(row)),
+                         part.left() - first.x(), part.width(), k, to);
+                for (int copy = 1; copy < rows; ++copy) {
+                    std::memcpy(reinterpret_cast<QRgb*>(bits + (y + copy) * stride) + part.left(),
+                                to, part.width() * sizeof(QRgb));
+                }
+                y += rows;
+            }
+        }
+        return;
+    }
+    // Elsewhere (a render into a picture) each band of image rows is enlarged into a small image,
+    // a pixel row once and then copied k - 1 times, and copied to the device one to one.
     painter.setWorldTransform(QTransform::fromTranslate(start.x(), start.y()) * device.inverted());
     constexpr int kBandRows = 32;
     QImage band(pixels.width() * k, std::min(kBandRows, pixels.height()) * k, image.format());
@@ -101,6 +185,9 @@ void DrawSharp(QPainter& painter, const QRegion& exposed, const QImage& image,
                     break;
                 case 3:
                     Widen<3>(from, pixels.width(), to);
+                    break;
+                case 4:
+                    Widen<4>(from, pixels.width(), to);
                     break;
                 default:
                     for (int x = 0; x < pixels.width(); ++x) {
@@ -119,9 +206,8 @@ void DrawSharp(QPainter& painter, const QRegion& exposed, const QImage& image,
 
 // Draws the cue's dashes over an image drawn by DrawSharp from the same painter, placed the same
 // way: each image pixel of a dash is a k x k block of device pixels.
-void DrawCue(QPainter& painter, const QRect& square, const QColor& colour) {
+void DrawCue(QPainter& painter, const QRect& square, const QColor& colour, int k) {
     const QTransform device = painter.deviceTransform();
-    const int k = platform::PixelsPerImagePixel(device.m11());
     const QPointF start = ImageStart(device.map(QPointF(0, 0)));
     painter.setWorldTransform(QTransform::fromScale(k, k) *
                               QTransform::fromTranslate(start.x(), start.y()) * device.inverted());
@@ -172,12 +258,28 @@ int PixelsPerImagePixel(qreal ratio) {
     return std::max(1, static_cast<int>(std::floor(ratio + 0.5)));
 }
 
-QSize ScreenSize(const QSize& image, qreal ratio) {
-    const int k = PixelsPerImagePixel(ratio);
+QSize ScreenSize(const QSize& image, qreal ratio, int zoom) {
+    const int k = zoom * PixelsPerImagePixel(ratio);
     // At a whole ratio every logical pixel starts on a device pixel; otherwise the image may
     // start up to one device pixel inside the area.
     const qreal lead = ratio == std::floor(ratio) ? 0 : 1;
     return {Ceil((image.width() * k + lead) / ratio), Ceil((image.height() * k + lead) / ratio)};
+}
+
+void PaintZoomed(QWidget& widget, const QRegion& exposed, int zoom, const QColor& background,
+                 const std::function<void(QPainter& painter, const QRect& area)>& paint) {
+    const qreal ratio = widget.devicePixelRatio();
+    const QSize size = widget.size() / zoom;
+    QImage picture(Ceil(size.width() * ratio), Ceil(size.height() * ratio), QImage::Format_RGB32);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(background);
+    {
+        QPainter painter(&picture);
+        paint(painter, QRect(QPoint(0, 0), size));
+    }
+    picture.setDevicePixelRatio(1);
+    QPainter painter(&widget);
+    DrawSharp(painter, exposed, picture, QColor(), zoom);
 }
 
 }  // namespace platform
@@ -220,9 +322,13 @@ void TPaintBox::Show(const QRect& area) {
     }
 }
 
+int TPaintBox::Factor() const {
+    return FZoom * platform::PixelsPerImagePixel(devicePixelRatio());
+}
+
 QRect TPaintBox::AreaShowing(const QRect& pixels) const {
     const qreal ratio = devicePixelRatio();
-    const int k = platform::PixelsPerImagePixel(ratio);
+    const int k = Factor();
     const QPointF origin = mapTo(window(), QPointF(0, 0)) * ratio;
     const QPointF start = ImageStart(origin) - origin;
     const QPointF from = (start + QPointF(pixels.topLeft()) * k) / ratio;
@@ -235,14 +341,21 @@ QRect TPaintBox::AreaShowing(const QRect& pixels) const {
 
 QPoint TPaintBox::ImagePixelAt(const QPointF& at) const {
     const qreal ratio = devicePixelRatio();
-    const int k = platform::PixelsPerImagePixel(ratio);
+    const int k = Factor();
     const QPointF origin = mapTo(window(), QPointF(0, 0)) * ratio;
     const QPointF device = at * ratio - (ImageStart(origin) - origin);
     return {Floor(device.x() / k), Floor(device.y() / k)};
 }
 
 QSize TPaintBox::SizeFor(const QSize& image) const {
-    return platform::ScreenSize(image, devicePixelRatio());
+    return platform::ScreenSize(image, devicePixelRatio(), FZoom);
+}
+
+void TPaintBox::SetZoom(int zoom) {
+    if (zoom != FZoom) {
+        FZoom = zoom;
+        update();
+    }
 }
 
 void TPaintBox::SetColor(const QColor& color) {
@@ -268,10 +381,11 @@ void TPaintBox::SetCue(const QRect& square, const QColor& color) {
 
 void TPaintBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    DrawSharp(painter, event->region(), FSnapshot, FColor);
+    const int k = FactorOf(painter, FZoom);
+    DrawSharp(painter, event->region(), FSnapshot, FColor, k);
     if (!FCue.isEmpty()) {
         painter.resetTransform();
-        DrawCue(painter, FCue, FCueColor);
+        DrawCue(painter, FCue, FCueColor, k);
     }
 }
 
@@ -304,5 +418,5 @@ void TImage::Fit() {
 
 void TImage::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    DrawSharp(painter, event->region(), FPicture, QColor());
+    DrawSharp(painter, event->region(), FPicture, QColor(), FactorOf(painter, 1));
 }

@@ -3,7 +3,11 @@
 #include <QColor>
 #include <QImage>
 #include <QLabel>
+#include <QRegion>
 #include <QWidget>
+#include <functional>
+
+class QPainter;
 
 namespace platform {
 
@@ -11,18 +15,27 @@ namespace platform {
 // ratio: always a whole number, so that every pixel of the image looks the same.
 int PixelsPerImagePixel(qreal ratio);
 
-// The size in logical pixels that an area needs to show an image of this size whole, at
-// PixelsPerImagePixel(ratio), wherever in its window the area starts.
-QSize ScreenSize(const QSize& image, qreal ratio);
+// The size in logical pixels that an area needs to show an image of this size whole, at `zoom`
+// times PixelsPerImagePixel(ratio) device pixels per image pixel, wherever in its window the area
+// starts.
+QSize ScreenSize(const QSize& image, qreal ratio, int zoom = 1);
+
+// Paints a widget's picture as it is at zoom 1, `zoom` times larger: `paint` draws it on an image
+// of the widget's size divided by the zoom (`area`), at the widget's device pixel ratio, over
+// `background`, and each device pixel of that picture covers zoom x zoom device pixels of the
+// widget. So a text or a frame grows exactly as the board does, pixel for pixel.
+void PaintZoomed(QWidget& widget, const QRegion& exposed, int zoom, const QColor& background,
+                 const std::function<void(QPainter& painter, const QRect& area)>& paint);
 
 }  // namespace platform
 
 // A plain area that shows the image last copied to it, at its top-left corner, and reports
 // presses and releases of any mouse button in the image's pixel coordinates.
 //
-// At any device pixel ratio each image pixel covers k x k device pixels (PixelsPerImagePixel),
-// never smoothed. The image starts at the first whole device pixel of the area, which lies less
-// than one device pixel inside it; a press on a device pixel names the image pixel shown there.
+// At any device pixel ratio each image pixel covers k x k device pixels (the zoom times
+// PixelsPerImagePixel), never smoothed. The image starts at the first whole device pixel of the
+// area, which lies less than one device pixel inside it; a press on a device pixel names the image
+// pixel shown there.
 class TPaintBox : public QWidget {
     Q_OBJECT
 public:
@@ -38,6 +51,11 @@ public:
     // What the area shows: the last image copied to it.
     const QImage& Snapshot() const { return FSnapshot; }
 
+    // How many times larger than at zoom 1 the image is shown (1 or more). The cue, SizeFor,
+    // ImagePixelAt and AreaShowing follow it.
+    int Zoom() const { return FZoom; }
+    void SetZoom(int zoom);
+
     // The colour of the area outside the image.
     void SetColor(const QColor& color);
     QColor Color() const { return FColor; }
@@ -51,7 +69,7 @@ public:
     // of three pixels with gaps of four, a dash in each corner.
     static bool CueDash(int along) { return along % 7 < 3; }
 
-    // The logical size that shows an image of this size whole on the area's screen.
+    // The logical size that shows an image of this size whole on the area's screen at its zoom.
     QSize SizeFor(const QSize& image) const;
     // The image pixel shown at a point of the area (logical coordinates, fractions included).
     QPoint ImagePixelAt(const QPointF& at) const;
@@ -69,8 +87,11 @@ protected:
 
 private:
     void Show(const QRect& area);
+    // Device pixels per image pixel, across and down, on the area's screen.
+    int Factor() const;
 
     QImage FSnapshot;
+    int FZoom = 1;
     QColor FColor = Qt::white;
     QRect FCue;
     QColor FCueColor;

@@ -2,10 +2,12 @@
 
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
 
 #include "platform/Fonts.h"
+#include "platform/PaintBox.h"
 
 TRzLabel::TRzLabel(QWidget* parent) : TRzLabel(QString(), parent) {}
 
@@ -41,8 +43,8 @@ QFont TRzLabel::PaintFont() const {
     if (!FShrinkToFit || wordWrap()) {
         return shown;
     }
-    // The raised copies reach a pixel further right.
-    const int room = contentsRect().width() - (FTextStyle == TTextStyle::Raised ? 1 : 0);
+    // The raised copies reach a pixel further right; a zoomed label draws at its size at zoom 1.
+    const int room = contentsRect().width() / FZoom - (FTextStyle == TTextStyle::Raised ? 1 : 0);
     for (int pixels = QFontInfo(shown).pixelSize();
          pixels > 1 && QFontMetrics(shown).horizontalAdvance(text()) > room; --pixels) {
         shown.setPixelSize(pixels - 1);
@@ -97,10 +99,26 @@ void TRzLabel::StartPhase(bool on) {
     update();
 }
 
-void TRzLabel::paintEvent(QPaintEvent*) {
+void TRzLabel::SetZoom(int zoom) {
+    if (zoom != FZoom) {
+        FZoom = zoom;
+        update();
+    }
+}
+
+void TRzLabel::paintEvent(QPaintEvent* event) {
+    if (FZoom > 1) {
+        platform::PaintZoomed(
+            *this, event->region(), FZoom, palette().color(QPalette::Window),
+            [this](QPainter& painter, const QRect& area) { PaintText(painter, area); });
+        return;
+    }
     QPainter painter(this);
+    PaintText(painter, contentsRect());
+}
+
+void TRzLabel::PaintText(QPainter& painter, const QRect& area) const {
     painter.setFont(PaintFont());
-    const QRect area = contentsRect();
     int flags = int(QStyle::visualAlignment(layoutDirection(), alignment()));
     if (wordWrap()) {
         flags |= Qt::TextWordWrap;

@@ -5,6 +5,8 @@
 #include <QTimer>
 #include <optional>
 
+class QPainter;
+
 // A label that can draw its text raised and can blink. The background stays transparent and the
 // size is whatever the form gives it.
 //
@@ -55,12 +57,18 @@ public:
     QTimer* BlinkTimer() { return FBlinkTimer; }
     const QTimer* BlinkTimer() const { return FBlinkTimer; }
 
+    // Shows the label `zoom` times larger than it draws at zoom 1, pixel for pixel, on the form's
+    // colour (the palette's Window): the form gives it a size `zoom` times its own.
+    int Zoom() const { return FZoom; }
+    void SetZoom(int zoom);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void EndPhase();
     void StartPhase(bool on);
+    void PaintText(QPainter& painter, const QRect& area) const;
 
     TTextStyle FTextStyle = TTextStyle::Normal;
     bool FShrinkToFit = false;
@@ -70,4 +78,5 @@ private:
     int FBlinkIntervalOn = 200;
     int FBlinkIntervalOff = 200;
     QTimer* const FBlinkTimer;
+    int FZoom = 1;
 };

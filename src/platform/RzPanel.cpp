@@ -1,8 +1,13 @@
 #include "platform/RzPanel.h"
 
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPalette>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include "platform/Fonts.h"
+#include "platform/PaintBox.h"
 
 // QFrame draws every ring we need: a panel shape is one or two rings of the same cut, a box shape
 // with a sunken shadow is a groove and with a raised shadow a bump.
@@ -57,6 +62,28 @@ void TRzPanel::SetBorderOuter(TFrameStyle style) {
 
 void TRzPanel::SetColor(const QColor& color) {
     Fill(*this, color);
+}
+
+void TRzPanel::SetZoom(int zoom) {
+    if (zoom != FZoom) {
+        FZoom = zoom;
+        update();
+    }
+}
+
+void TRzPanel::paintEvent(QPaintEvent* event) {
+    if (FZoom == 1) {
+        QFrame::paintEvent(event);
+        return;
+    }
+    // What QFrame draws, on the panel's size at zoom 1.
+    platform::PaintZoomed(*this, event->region(), FZoom, Color(),
+                          [this](QPainter& painter, const QRect& area) {
+                              QStyleOptionFrame option;
+                              initStyleOption(&option);
+                              option.rect = area;
+                              style()->drawControl(QStyle::CE_ShapedFrame, &option, &painter, this);
+                          });
 }
 
 TPanel::TPanel(QWidget* parent) : QFrame(parent) {

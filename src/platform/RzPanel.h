@@ -19,8 +19,17 @@ public:
     QColor Color() const { return palette().color(QPalette::Window); }
     void SetColor(const QColor& color);
 
+    // Shows the panel's face and border `zoom` times larger than at zoom 1, pixel for pixel: the
+    // form gives it a size `zoom` times its own. Its controls zoom by themselves.
+    int Zoom() const { return FZoom; }
+    void SetZoom(int zoom);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     TFrameStyle FBorderOuter = TFrameStyle::Raised;
+    int FZoom = 1;
 };
 
 // A panel with two bevels, an outer and an inner ring, each lowered, raised or absent.

@@ -5,7 +5,9 @@
 # wayland_seat.py gives it a pointer and a keyboard through weston's screen-share module, and
 # takes the screenshots. The program must map its window with the caption "Tumbix! v1.25", draw
 # its first frame (the empty 9 x 9 board), play the invalid-move sound for a refused press of the
-# pointer, deal a game on F2 from the keyboard, and save its settings when SIGTERM ends it.
+# pointer, deal a game on F2 from the keyboard, zoom the board to twice its size on Ctrl+= with
+# every board pixel 2 x 2 pixels of the output and presses on the corner pixels of cells exact,
+# and save its settings when SIGTERM ends it.
 set -euo pipefail
 
 # shellcheck source=tests/e2e/lib.sh
@@ -25,7 +27,9 @@ shell=desktop-shell.so
 command=python3 '$here/wayland_seat.py' '$seat_dir' 2>>'$work/seat.log'
 start-on-startup=true
 EOF
-weston --backend=headless-backend.so --use-pixman --socket="$WAYLAND_DISPLAY" \
+# Room for the window at zoom 2 with the title bar that Qt draws.
+weston --backend=headless-backend.so --use-pixman --width=1280 --height=1024 \
+  --socket="$WAYLAND_DISPLAY" \
   --config="$work/weston.ini" --modules=screen-share.so --log="$work/weston.log" \
   >"$work/weston.out" 2>&1 &
 weston_pid=$!
@@ -85,6 +89,53 @@ seat move 1000 8
 step "F2 from the keyboard deals five balls and three in the strip"
 seat key 60
 poll "five balls on the board and three in the strip" 10 game_started
+
+step "Ctrl+= zooms the board to 2 x 2 pixels of the output for each of its pixels"
+convert "$root/assets/imgDots.png" -depth 8 "ppm:$work/imgDots.ppm"
+convert "$root/assets/imgDots-mask.png" -depth 8 "ppm:$work/imgDots-mask.ppm"
+# zoomed_board NAME [X Y]: the screen shows the 9 x 9 board at 2 pixels per board pixel (at X, Y
+# when given); reads zoomed_x, zoomed_y, blocks, pictures, cells and frames.
+blocks='' pictures='' frames='' zoomed_x='' zoomed_y=''
+zoomed_board() {
+  shot screen "$1" || return 1
+  local key a b
+  python3 "$here/scale_shot.py" read "$work/$1.ppm" 9 2 "$work/imgDots.ppm" \
+    "$work/imgDots-mask.ppm" "${@:2}" >"$work/$1.txt" 2>/dev/null || return 1
+  while read -r key a b; do
+    case $key in
+      origin) zoomed_x=$a zoomed_y=$b ;;
+      blocks) blocks=$a ;;
+      sprites) pictures=$a ;;
+      cells) cells=$a ;;
+      frames) frames=$a ;;
+    esac
+  done <"$work/$1.txt"
+}
+framed_at() { zoomed_board "$1" "$zoomed_x" "$zoomed_y" && [ "$frames" = "$2" ]; }
+seat key 29 13
+poll "the board at zoom 2" 20 zoomed_board zoom-2
+[ "$blocks" = yes ] || fail "the board at zoom 2 is not made of 2 x 2 blocks"
+[ "$pictures" = yes ] || fail "a ball at zoom 2 is not a 2-times copy of its picture"
+[ "$(balls)" -eq 5 ] || fail "the zoomed board shows $(balls) balls, not 5"
+
+step "a press on a corner pixel of a ball's cell at zoom 2 selects it"
+balls_at=()
+for row in $(seq 0 8); do
+  line=$(cut -d/ -f$((row + 1)) <<<"$cells")
+  for column in $(seq 0 8); do
+    [ "${line:$column:1}" = o ] && balls_at+=("$column $row")
+  done
+done
+for press in "${balls_at[0]} 0" "${balls_at[1]} 53"; do
+  read -r column row corner <<<"$press"
+  seat move $((zoomed_x + 54 * column + corner)) $((zoomed_y + 54 * row + corner))
+  seat press 272
+  seat release 272
+  # The pointer, which the screen shows, off the board.
+  seat move 1000 8
+  poll "ball ($column, $row) framed by a press on its pixel $corner, $corner" 10 \
+    framed_at select "$column,$row"
+done
 
 step "SIGTERM ends the program, which writes its settings"
 kill -TERM "$app_pid"

@@ -43,6 +43,7 @@ void TfrmMain::ResetGame() {
     FBaseColours = FNumColours;
     FLineBonus = 10 - (7 - FColours) * 2;
     ShowScore();
+    EndHistory();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -336,6 +337,8 @@ void TfrmMain::PlaySound(TWaveFile& wave) {
 }
 
 void TfrmMain::RestoreInput() {
+    // A turn cut short is a move all the same: it can be taken back.
+    KeepMove(false);
     FPressedCell = -1;
     if (FSelectedCell >= 0 && FBoard.FCells[FSelectedCell] < 0) {
         FSelectedCell = -1;
@@ -397,6 +400,7 @@ void TfrmMain::CellClicked(int cell) {
         ComputeDistances(cell);
         return;
     }
+    BeginMove(FSelectedCell, cell);
     ToggleMarker(cell);
     ToggleMarker(FSelectedCell);
     MoveBall(cell);
@@ -408,6 +412,7 @@ void TfrmMain::CellClicked(int cell) {
         PlaySound(*wveRemovedLine);
     }
     RefreshStatus();
+    KeepMove(true);
     SaveGame();
     if (FBoard.FFreeCells == 0) {
         CheckHighScore();

@@ -202,7 +202,10 @@ QString SetAside(const QString& fileName) {
 
 }  // namespace
 
-QByteArray SavedGameText(const TSavedGame& game) {
+namespace {
+
+// The text of the game but for the lines of its moves, which follow it.
+QByteArray TextBeforeMoves(const TSavedGame& game) {
     QByteArray text;
     const auto line = [&text](QByteArrayView name, const QByteArray& value) {
         text += name;
@@ -227,8 +230,13 @@ QByteArray SavedGameText(const TSavedGame& game) {
     }
     line("Unranked", game.Unranked ? "1" : "0");
     line("Moves", QByteArray::number(game.Moves.Count()));
-    text += game.Moves.Lines();
     return text;
+}
+
+}  // namespace
+
+QByteArray SavedGameText(const TSavedGame& game) {
+    return TextBeforeMoves(game) + game.Moves.Lines();
 }
 
 std::optional<TSavedGame> ReadSavedGame(QByteArrayView text) {
@@ -300,7 +308,9 @@ TSavedGameFile ReadSavedGameFile() {
 }
 
 bool WriteSavedGameFile(const TSavedGame& game) {
-    return platform::WriteWholeFile(SavedGameFileName(), SavedGameText(game));
+    // The moves as the history holds them: a long game's save does not copy them.
+    return platform::WriteWholeFile(SavedGameFileName(),
+                                    {TextBeforeMoves(game), game.Moves.Lines()});
 }
 
 bool RemoveSavedGameFile() {

@@ -19,6 +19,7 @@ namespace {
 // The glyph of the Undo item in imgMenuItems; its grey copy follows it.
 constexpr int kUndoGlyph = 12;
 
+//: The question of the first undo of a game: a warning box with Yes and No, No the default.
 const char* const kUnrankedQuestion = QT_TRANSLATE_NOOP(
     "TfrmMain",
     "A game in which a move is taken back does not enter the high scores.\n\rDo you want to take "
@@ -26,6 +27,7 @@ const char* const kUnrankedQuestion = QT_TRANSLATE_NOOP(
 }  // namespace
 
 void TfrmMain::CreateUndoItem() {
+    //: The Game menu's command (Ctrl+Z) that takes the last move back.
     mnuGameUndo = AddMenuItem("mnuGameUndo", tr("&Undo"), kUndoGlyph);
     QIcon icon = mnuGameUndo->icon();
     icon.addPixmap(QPixmap::fromImage(imgMenuItems.ToArgb(kUndoGlyph + 1)), QIcon::Disabled);

@@ -368,6 +368,23 @@
         <source>The saved game could not be read. It was set aside as %1.</source>
         <translation>Das gespeicherte Spiel konnte nicht gelesen werden. Es wurde als %1 beiseitegelegt.</translation>
     </message>
+    <message>
+        <source>A game in which a move is taken back does not enter the high scores.
+<byte value="xd"/>Do you want to take back your last move?</source>
+        <extracomment>The question of the first undo of a game: a warning box with Yes and No, No the default.</extracomment>
+        <translation>Ein Spiel, in dem ein Zug zurückgenommen wird, kommt nicht in die Bestenlisten.
+<byte value="xd"/>Möchtest du deinen letzten Zug zurücknehmen?</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <extracomment>The Game menu&apos;s command (Ctrl+Z) that takes the last move back.</extracomment>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>%1 (unranked)</source>
+        <extracomment>The main window&apos;s caption while the game in progress had a move taken back: %1 is the caption without it (&quot;Tumbix! v1.25 - Expert&quot;).</extracomment>
+        <translation>%1 (ohne Wertung)</translation>
+    </message>
 </context>
 <context>
     <name>TfrmOptions</name>

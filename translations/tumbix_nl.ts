@@ -368,6 +368,23 @@
         <extracomment>Read by screen readers: the score.</extracomment>
         <translation>Score: %1</translation>
     </message>
+    <message>
+        <source>A game in which a move is taken back does not enter the high scores.
+<byte value="xd"/>Do you want to take back your last move?</source>
+        <extracomment>The question of the first undo of a game: a warning box with Yes and No, No the default.</extracomment>
+        <translation>Een spel waarin een zet ongedaan wordt gemaakt, telt niet mee voor de topscores.
+<byte value="xd"/>Wil je je laatste zet ongedaan maken?</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <extracomment>The Game menu&apos;s command (Ctrl+Z) that takes the last move back.</extracomment>
+        <translation>Ongedaan &amp;maken</translation>
+    </message>
+    <message>
+        <source>%1 (unranked)</source>
+        <extracomment>The main window&apos;s caption while the game in progress had a move taken back: %1 is the caption without it (&quot;Tumbix! v1.25 - Expert&quot;).</extracomment>
+        <translation>%1 (buiten klassement)</translation>
+    </message>
 </context>
 <context>
     <name>TfrmOptions</name>

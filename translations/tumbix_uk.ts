@@ -368,6 +368,23 @@
         <extracomment>Read by screen readers: the score.</extracomment>
         <translation>Очки: %1</translation>
     </message>
+    <message>
+        <source>A game in which a move is taken back does not enter the high scores.
+<byte value="xd"/>Do you want to take back your last move?</source>
+        <extracomment>The question of the first undo of a game: a warning box with Yes and No, No the default.</extracomment>
+        <translation>Гра, у якій скасовано хід, не потрапляє до таблиць рекордів.
+<byte value="xd"/>Скасувати останній хід?</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <extracomment>The Game menu&apos;s command (Ctrl+Z) that takes the last move back.</extracomment>
+        <translation>&amp;Скасувати хід</translation>
+    </message>
+    <message>
+        <source>%1 (unranked)</source>
+        <extracomment>The main window&apos;s caption while the game in progress had a move taken back: %1 is the caption without it (&quot;Tumbix! v1.25 - Expert&quot;).</extracomment>
+        <translation>%1 (поза заліком)</translation>
+    </message>
 </context>
 <context>
     <name>TfrmOptions</name>

@@ -2,13 +2,13 @@
 
 // The moves of the game in progress that can be taken back, each with the game as it stood before
 // it: the cells that the move changed, with their values before it, and the rest of the state
-// whole (the score, the lines in a row, the colours in play, the next balls and the random
-// generator's state). Taking a move back restores all of it, so that playing the move again draws
-// the same balls.
+// whole (the score, the lines in a row, the colours in play, the next balls, the strip's trace of
+// magic balls and the random generator's state). Taking a move back restores all of it, so that
+// playing the move again draws the same balls.
 //
 // A move is kept as its line of the saved game (SavedGame.h), which is also the smallest form it
-// has: some 60 bytes for a move, so that the save after every turn copies the history as it
-// stands instead of writing it anew, and a long game costs kilobytes.
+// has: some 60 bytes for a move, so that the save after every turn writes the history as it
+// stands instead of formatting it anew, and a long game costs kilobytes.
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -42,10 +42,10 @@ struct TMoveRecord {
     bool operator==(const TMoveRecord&) const = default;
 };
 
-// A move's line of the saved game, without its line feed:
-//   Move=<From> <To> <Score> <LinesInRow> <Colours> <NextBalls> <StripMagic> <Seed> <cell>:<ball>
-//   ...
-// a ball written as in the rows of the board ('.' empty, '0' to '7').
+// A move's line of the saved game, without its line feed, its fields parted by blanks:
+//   Move=<From> <To> <Score> <LinesInRow> <Colours> <NextBalls> <StripMagic> <Seed> <cells>
+// with the next balls written as the saved game writes them, and <cells> a <cell>:<ball> for each
+// changed cell, its ball written as in the rows of the board ('.' empty, '0' to '7').
 QByteArray MoveLine(const TMoveRecord& move);
 
 // The move of a line exactly as MoveLine writes it for a board of `cells` cells: cells and

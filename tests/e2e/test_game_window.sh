@@ -87,6 +87,8 @@ ask_undo y
 expect_picture "$wid" undone new-game
 [ "$(xdotool getwindowname "$wid")" = "Tumbix! v1.25 (unranked)" ] ||
   fail "the caption is \"$(xdotool getwindowname "$wid")\""
+# Without a window manager the closed box leaves the keyboard to nobody.
+xdotool windowfocus --sync "$wid"
 
 step "Expert from the menu with the keyboard: Alt+G, then E"
 xdotool key alt+g

@@ -83,9 +83,7 @@ QByteArray MoveLine(const TMoveRecord& move) {
     QByteArray line;
     line.reserve(48 + 6 * qsizetype(move.Cells.size()));
     line += kMoveName;
-    for (const std::int64_t value :
-         {std::int64_t(move.From), std::int64_t(move.To), std::int64_t(move.Score),
-          std::int64_t(move.LinesInRow), std::int64_t(move.Colours)}) {
+    for (const int value : {move.From, move.To, int(move.Score), move.LinesInRow, move.Colours}) {
         AppendNumber(line, std::uint64_t(value));
         line += ' ';
     }

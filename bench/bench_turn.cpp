@@ -1,6 +1,6 @@
 // A whole turn on the Expert board and the opening of a game, on a shown window, with the pauses
 // of the turn skipped through the Sleep seam: what is left is the rules, the drawing into the
-// images and the copies to the screen.
+// images, the copies to the screen, and keeping the move to take back with the saved game.
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +10,7 @@
 #include <numeric>
 #include <random>
 
+#include "SavedGame.h"
 #include "platform/PaintBox.h"
 #include "platform/Random.h"
 #include "platform/Sleep.h"
@@ -55,10 +56,30 @@ struct ExpertWindow {
         frm.pbGridMouseUp(frm.pbGrid, Qt::LeftButton, {}, at.x(), at.y());
     }
 
+    // The window starts on the empty board, whatever game an earlier window left.
+    const bool fresh = RemoveSavedGameFile();
     TfrmMain frm;
 };
 
 constexpr std::uint32_t kSeed = 20030424;
+
+// The moves of a long game before the turn: each a move of its own, changing five cells.
+TMoveHistory MovesBefore(int count) {
+    TMoveHistory history;
+    for (int n = 0; n < count; ++n) {
+        history.Add({.From = n % 225,
+                     .To = (n + 7) % 225,
+                     .Score = 10 * n,
+                     .NextBalls = {1, 2, 3},
+                     .Seed = 2'654'435'761u * std::uint32_t(n),
+                     .Cells = {{n % 225, 3},
+                               {(n + 7) % 225, -1},
+                               {(n + 50) % 225, -1},
+                               {(n + 90) % 225, -1},
+                               {(n + 130) % 225, -1}}});
+    }
+    return history;
+}
 
 // A seeded game in progress: 60 balls of 7 colours, too few and too mixed for a line of 8. The
 // move is the longest walk there is: the ball and the empty cell farthest apart.
@@ -99,8 +120,10 @@ struct Position {
     }
 
     // As between two turns of a game: the board image and the screen hold the same pixels but
-    // share none, so the turn's first drawing copies nothing.
-    void Restore(TfrmMain& frm) const {
+    // share none, so the turn's first drawing copies nothing; the moves before it are the
+    // window's own, shared with nothing either.
+    void Restore(TfrmMain& frm, int moves) const {
+        frm.FHistory = MovesBefore(moves);
         frm.FBoard = board;
         frm.FBoardBitmap = image.copy();
         frm.FSelectedCell = -1;
@@ -111,12 +134,12 @@ struct Position {
     }
 };
 
-// Select the ball, walk it to the far cell, throw three, refresh the status; at the board's zoom
-// of the argument.
-void BM_ExpertTurn(benchmark::State& state) {
-    ExpertWindow window(static_cast<int>(state.range(0)));
+// Select the ball, walk it to the far cell, throw three, refresh the status, keep the move: at a
+// zoom of the board, after as many moves as given, which the save after the turn writes too.
+void MeasureExpertTurn(benchmark::State& state, int zoom, int moves) {
+    ExpertWindow window(zoom);
     TfrmMain& frm = window.frm;
-    if (frm.ZoomShown() != state.range(0)) {
+    if (frm.ZoomShown() != zoom) {
         state.SkipWithError("the screen has no room for the window at this zoom");
         return;
     }
@@ -127,7 +150,7 @@ void BM_ExpertTurn(benchmark::State& state) {
     int stripPaints = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        position.Restore(frm);
+        position.Restore(frm, moves);
         boardPaints -= board.paints;
         stripPaints -= strip.paints;
         state.ResumeTiming();
@@ -139,8 +162,9 @@ void BM_ExpertTurn(benchmark::State& state) {
         boardPaints += board.paints;
         stripPaints += strip.paints;
         if (frm.FBoard.FCells[position.target] < 0 ||
-            frm.FBoard.FFreeCells != position.board.FFreeCells - 3) {
-            state.SkipWithError("the turn did not move the ball and throw three");
+            frm.FBoard.FFreeCells != position.board.FFreeCells - 3 ||
+            frm.FHistory.Count() != moves + 1) {
+            state.SkipWithError("the turn did not move the ball, throw three and keep the move");
             return;
         }
         state.ResumeTiming();
@@ -151,8 +175,18 @@ void BM_ExpertTurn(benchmark::State& state) {
     state.counters["strip_paints"] =
         benchmark::Counter(stripPaints, benchmark::Counter::kAvgIterations);
 }
+
+// At the board's zoom of the argument, the first move of a game.
+void BM_ExpertTurn(benchmark::State& state) {
+    MeasureExpertTurn(state, int(state.range(0)), 0);
+}
 BENCHMARK(BM_ExpertTurn)->DenseRange(1, 4)->Unit(benchmark::kMicrosecond);
 
+// At zoom 1, after as many moves as the argument.
+void BM_ExpertTurnAfterMoves(benchmark::State& state) {
+    MeasureExpertTurn(state, 1, int(state.range(0)));
+}
+BENCHMARK(BM_ExpertTurnAfterMoves)->Arg(2000)->Unit(benchmark::kMicrosecond);
 // The New command's drawing on the Expert board: clear, throw the five opening balls, refresh.
 void BM_RedrawBoard(benchmark::State& state) {
     ExpertWindow window;

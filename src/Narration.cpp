@@ -52,6 +52,12 @@ QString TNarration::Moved(qint8 ball, const QString& place) {
     return tr("%1 moved to %2.").arg(BallText(ball), place);
 }
 
+QString TNarration::TakenBack(qint8 ball, const QString& place) {
+    //: Spoken when the last move is taken back (Game, Undo): %1 is the ball ("blue ball"), %2 the
+    //: cell it stands on again ("row 3, column 5").
+    return tr("Move taken back: %1 at %2 again.").arg(BallText(ball), place);
+}
+
 QString TNarration::LineRemoved(int balls) {
     //: Spoken for each line removed from the board, by its number of balls (5 or more).
     return tr("Line of %n balls removed.", nullptr, balls);
@@ -109,7 +115,7 @@ QString TNarration::Resumed(const QString& level, int score, int balls) {
 }
 
 QString TNarration::Score(int score) {
-    //: Spoken on demand (the S key): the score.
+    //: Spoken on demand (the S key), and after a move taken back: the score.
     return tr("Score %1.").arg(score);
 }
 

@@ -43,6 +43,9 @@ public:
     // "Board full. Game over, score 230."
     static QString GameOver(int score);
     static QString NewGame();
+    // A move taken back, by the ball back at its cell: "Move taken back: blue ball at row 3,
+    // column 5 again."
+    static QString TakenBack(qint8 ball, const QString& place);
     // A game resumed at start-up: its level (translated), score and balls on the board.
     static QString Resumed(const QString& level, int score, int balls);
     // The state on demand: "Score 40.", "Free cells: 12.", "Selected: blue ball at row 2, column

@@ -13,9 +13,11 @@
 
 namespace {
 
-constexpr QByteArrayView kVersionLine = "Tumbix saved game 1";
-// The largest saved game, on the Expert board, has some 450 bytes.
-constexpr qint64 kLargestFile = 4096;
+constexpr QByteArrayView kVersionLine = "Tumbix saved game 2";
+// Read as it is: a game without moves to take back, ranked.
+constexpr QByteArrayView kFirstVersionLine = "Tumbix saved game 1";
+// The largest saved game, on the Expert board, has some 450 bytes and the moves it can take back.
+constexpr qint64 kLargestFile = 4096 + TMoveHistory::kMostBytes;
 // How many names beside the file are tried for what is set aside.
 constexpr int kAsideNames = 100;
 
@@ -159,6 +161,39 @@ bool Possible(const TSavedGame& game) {
            empty < qsizetype(game.Cells.size()) && !HasLine(game, lineLength);
 }
 
+// Whether play can reach the game before each move, from the last move back to the first (moves
+// as the text lists them, the oldest first): the move sent a ball to an empty cell and changed
+// every cell it names, the score and the colours only grew since, and the game before it is one
+// that play can reach.
+bool PossibleHistory(const TSavedGame& game, const std::vector<TMoveRecord>& moves) {
+    TSavedGame before = game;
+    before.Moves.Clear();
+    for (auto move = moves.rbegin(); move != moves.rend(); ++move) {
+        std::vector<qint8>& cells = before.Cells;
+        const qint8 fromAfter = cells[move->From];
+        const qint8 toAfter = cells[move->To];
+        for (const TCellBefore& cell : move->Cells) {
+            if (cells[cell.Cell] == cell.Value) {
+                return false;
+            }
+            cells[cell.Cell] = cell.Value;
+        }
+        const bool moved = cells[move->From] >= 0 && cells[move->To] == -1 &&
+                           (fromAfter != cells[move->From] || toAfter != -1);
+        if (!moved || move->Score > before.Score || move->Colours > before.Colours) {
+            return false;
+        }
+        before.Score = move->Score;
+        before.LinesInRow = move->LinesInRow;
+        before.Colours = move->Colours;
+        before.NextBalls = move->NextBalls;
+        if (!Possible(before)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // Something stands at the path: a file, a directory, a link (one that leads nowhere too).
 bool Occupied(const QString& path) {
     const QFileInfo info(path);
@@ -202,7 +237,10 @@ QString SetAside(const QString& fileName) {
 
 }  // namespace
 
-QByteArray SavedGameText(const TSavedGame& game) {
+namespace {
+
+// The text of the game but for the lines of its moves, which follow it.
+QByteArray TextBeforeMoves(const TSavedGame& game) {
     QByteArray text;
     const auto line = [&text](QByteArrayView name, const QByteArray& value) {
         text += name;
@@ -225,12 +263,21 @@ QByteArray SavedGameText(const TSavedGame& game) {
         const std::size_t last = std::min(first + side, game.Cells.size());
         line("Row", BallChars(game.Cells.data() + first, game.Cells.data() + last));
     }
+    line("Unranked", game.Unranked ? "1" : "0");
+    line("Moves", QByteArray::number(game.Moves.Count()));
     return text;
+}
+
+}  // namespace
+
+QByteArray SavedGameText(const TSavedGame& game) {
+    return TextBeforeMoves(game) + game.Moves.Lines();
 }
 
 std::optional<TSavedGame> ReadSavedGame(QByteArrayView text) {
     TSavedGameReader in(text);
-    if (in.Line() != kVersionLine) {
+    const QByteArrayView version = in.Line();
+    if (version != kVersionLine && version != kFirstVersionLine) {
         return std::nullopt;
     }
     TSavedGame game;
@@ -247,11 +294,26 @@ std::optional<TSavedGame> ReadSavedGame(QByteArrayView text) {
         const std::vector<qint8> cells = in.Cells("Row", game.Side, true);
         game.Cells.insert(game.Cells.end(), cells.begin(), cells.end());
     }
+    std::vector<TMoveRecord> moves;
+    if (version == kVersionLine) {
+        game.Unranked = in.Number("Unranked", 0, 1) == 1;
+        const qint64 count = in.Number("Moves", 0, TMoveHistory::kMostBytes);
+        for (qint64 n = 0; n < count && !in.Failed(); ++n) {
+            const QByteArrayView line = in.Line();
+            std::optional<TMoveRecord> move = ReadMoveLine(line, game.Side * game.Side);
+            // No more than the history keeps, which forgets its oldest moves beyond.
+            if (!move || game.Moves.Lines().size() + line.size() + 1 > TMoveHistory::kMostBytes) {
+                return std::nullopt;
+            }
+            game.Moves.Add(*move);
+            moves.push_back(std::move(*move));
+        }
+    }
     if (in.Failed() || !in.AtEnd()) {
         return std::nullopt;
     }
     std::copy(next.begin(), next.end(), game.NextBalls.begin());
-    if (!Possible(game)) {
+    if (!Possible(game) || !PossibleHistory(game, moves)) {
         return std::nullopt;
     }
     return game;
@@ -281,7 +343,9 @@ TSavedGameFile ReadSavedGameFile() {
 }
 
 bool WriteSavedGameFile(const TSavedGame& game) {
-    return platform::WriteWholeFile(SavedGameFileName(), SavedGameText(game));
+    // The moves as the history holds them: a long game's save does not copy them.
+    return platform::WriteWholeFile(SavedGameFileName(),
+                                    {TextBeforeMoves(game), game.Moves.Lines()});
 }
 
 bool RemoveSavedGameFile() {

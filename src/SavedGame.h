@@ -3,7 +3,7 @@
 // The game in progress kept in a file of its own, so that closing the window, a logout or a crash
 // costs at most the turn under way. The file is a few lines of text that a person can read:
 //
-//   Tumbix saved game 1
+//   Tumbix saved game 2
 //   Side=9
 //   Score=42
 //   LinesInRow=1
@@ -14,8 +14,13 @@
 //   NextBalls=307
 //   Row=.....3...
 //   ... (one line "Row=" for each row of the board, from the top)
+//   Unranked=0
+//   Moves=1
+//   Move=40 41 0 0 7 235 0 2891234567 40:3 41:.
+//   ... (one line "Move=" for each move that can be taken back, the oldest first: MoveHistory.h)
 //
 // A ball is its cell value, '0' to '6' a colour and '7' the magic ball; '.' is an empty cell.
+// Files of version 1 end with the last row: a game without moves to take back, ranked.
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -25,9 +30,11 @@
 #include <optional>
 #include <vector>
 
-// What decides how a game goes on and how it looks. What follows from it (the level, the free
-// cells, the line bonus) is worked out again; the selection, a pending press and the score's
-// blinking are not kept.
+#include "MoveHistory.h"
+
+// What decides how a game goes on and how it looks, and what it can go back to. What follows from
+// it (the level, the free cells, the line bonus) is worked out again; the selection, a pending
+// press and the score's blinking are not kept.
 struct TSavedGame {
     int Side = 9;  // 9, 11 or 15: the level
     qint32 Score = 0;
@@ -38,6 +45,8 @@ struct TSavedGame {
     int MagicFreq = 0;
     std::array<qint8, 3> NextBalls{};
     std::vector<qint8> Cells;  // Side x Side values, row by row
+    bool Unranked = false;     // a move was taken back: the game enters no table
+    TMoveHistory Moves{};      // the moves that can be taken back
 
     bool operator==(const TSavedGame&) const = default;
 };
@@ -53,7 +62,10 @@ QByteArray SavedGameText(const TSavedGame& game);
 // 7 with every ball of a colour in play, at least one ball and one empty cell, no line of the
 // level's length (5, 6 or 8) of one ball value in a row, column or diagonal (a turn removes it), a
 // score from 0 to kHighestSavedScore, more colours than the game began with only as the score
-// allows, next balls of colours in play. Anything else gives nothing.
+// allows, next balls of colours in play; and before each move that can be taken back such a game
+// too, from which the move sent a ball to an empty cell and changed the cells it names, with a
+// score and colours that only grew since. The text of version 1 too, which has no moves and is
+// ranked. Anything else gives nothing.
 std::optional<TSavedGame> ReadSavedGame(QByteArrayView text);
 
 // The file of the saved game: one for each settings file, however the settings file is reached,

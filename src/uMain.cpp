@@ -172,6 +172,7 @@ void TfrmMain::CreateMenu() {
     mnuGameNew->setShortcut(Qt::Key_F2);
     connect(mnuGameNew, &QAction::triggered, this,
             platform::Guarded([this] { mnuGameNewClick(mnuGameNew); }));
+    CreateUndoItem();
     mnuGameRules = AddMenuItem("mnuGameRules", tr("&Instructions..."), 6);
     connect(mnuGameRules, &QAction::triggered, this,
             platform::Guarded([this] { mnuGameRulesClick(mnuGameRules); }));

@@ -9,8 +9,10 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "MoveHistory.h"
 #include "platform/ImageList.h"
 
 class QAction;
@@ -83,6 +85,7 @@ public:
     TImageList imgMenuItems;
     QMenu* mnuGame;
     QAction* mnuGameNew;
+    QAction* mnuGameUndo;
     QAction* mnuGameRules;
     QAction* mnuGameAbout;
     QAction* Hig1;
@@ -142,6 +145,15 @@ public:
     // The cells still to visit of ComputeDistances, one entry per cell: kept with the board, so
     // that a search allocates nothing.
     std::vector<int> FSearchQueue;
+
+    // The slots of the strip (bit n for slot n) in which a magic ball was drawn: a ball drawn over
+    // it leaves some of its pixels showing, so that taking a move back redraws the trace too.
+    quint8 FStripMagic = 0;
+
+    // The moves of the game in progress that can be taken back, and whether one was: such a game
+    // enters no table.
+    TMoveHistory FHistory;
+    bool FUnranked = false;
 
     // Board and game state (uMainRules.cpp).
     int CellIndex(int column, int row) const { return column + row * FCols; }
@@ -252,6 +264,23 @@ public:
     // game's file that every start passes over.
     bool RemoveGameFile();
 
+    // Taking moves back (uMainUndo.cpp). A move is kept from its start (BeginMove) to the end of
+    // its turn (KeepMove), which an error that cuts the turn short reaches too.
+    void BeginMove(int from, int to);
+    // Keeps the move under way, if any. A turn that ran to its end and filled the board ended the
+    // game, and the game's moves end with it.
+    void KeepMove(bool turnEnded);
+    // Whether a move can be taken back: one was made since New, and the game is not over.
+    bool CanUndo() const;
+    // The Undo command: the first time in a game, asks whether to give up the game's ranking.
+    void mnuGameUndoClick(QObject* Sender);
+    // Takes the last move back at once: the game as it stood before it, no ball selected.
+    void TakeBackMove();
+    // Marks the game as unranked, or not, in the caption too.
+    void SetUnranked(bool unranked);
+    // Forgets the moves to take back and the mark: the game in progress is over.
+    void EndHistory();
+
     // Commands (uMain.cpp).
     void mnuGameNewClick(QObject* Sender);
     void NewGame();
@@ -330,6 +359,15 @@ private:
     void FormDestroy(QObject* Sender);
     void CreateMenu();
     QAction* AddMenuItem(const char* name, const QString& caption, int glyph);
+    void CreateUndoItem();
+    void UpdateUndoItem();
+    // The game as it stood before the move, and the strip as it showed it.
+    void RestoreBefore(const TMoveRecord& move);
+    void RestoreStrip(const TMoveRecord& move);
+    // Tells assistive technology what a move taken back changed, once the game shows the state
+    // before it: the cells of the move, and the ball that was selected. Whatever else the player
+    // is to learn of an undo goes here.
+    void MoveTakenBack(const TMoveRecord& move, int deselected);
     void FormCreate(QObject* Sender);
     // Gives the client area its size and places the bottom row in it, at the zoom.
     void SetClientSize(const QSize& size, int zoom);
@@ -373,4 +411,9 @@ private:
     // Where the cue stands, or the board's centre before the first arrow key.
     QPoint CueOrCentre() const;
     void FlushThrown();
+
+    // The move under way from BeginMove to KeepMove: the game before it, and its cells.
+    std::optional<TMoveRecord> FMoveUnderWay;
+    std::vector<qint8> FCellsBeforeMove;
+    QString FRankedCaption;  // the caption without the unranked mark
 };

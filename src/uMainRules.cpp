@@ -43,6 +43,7 @@ void TfrmMain::ResetGame() {
     FBaseColours = FNumColours;
     FLineBonus = 10 - (7 - FColours) * 2;
     ShowScore();
+    EndHistory();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -345,6 +346,8 @@ void TfrmMain::PlaySound(TWaveFile& wave) {
 }
 
 void TfrmMain::RestoreInput() {
+    // A turn cut short is a move all the same: it can be taken back.
+    KeepMove(false);
     FPressedCell = -1;
     if (FSelectedCell >= 0 && FBoard.FCells[FSelectedCell] < 0) {
         FSelectedCell = -1;
@@ -409,6 +412,7 @@ void TfrmMain::CellClicked(int cell) {
         NarrateSelection(cell, false);
         return;
     }
+    BeginMove(FSelectedCell, cell);
     ToggleMarker(cell);
     ToggleMarker(FSelectedCell);
     NarrateMove(FBoard.FCells[FSelectedCell], cell);
@@ -421,6 +425,7 @@ void TfrmMain::CellClicked(int cell) {
         PlaySound(*wveRemovedLine);
     }
     RefreshStatus();
+    KeepMove(true);
     SaveGame();
     NarrateTurn();
     if (FBoard.FFreeCells == 0) {

@@ -9,8 +9,8 @@
 #include "uMain.h"
 
 TSavedGame TfrmMain::GameInProgress() const {
-    return {FCols,    FBoard.FScore, FLinesInRow,       FColours,     FBaseColours,
-            FMagicOn, FMagicFreq,    FBoard.FNextBalls, FBoard.FCells};
+    return {FCols,      FBoard.FScore,     FLinesInRow,   FColours,  FBaseColours, FMagicOn,
+            FMagicFreq, FBoard.FNextBalls, FBoard.FCells, FUnranked, FHistory};
 }
 
 void TfrmMain::ResumeGame(const TSavedGame& game) {
@@ -31,6 +31,9 @@ void TfrmMain::ResumeGame(const TSavedGame& game) {
     FBoard.FNextBalls = game.NextBalls;
     DrawBalls();
     RefreshStatus();
+    FHistory = game.Moves;
+    SetUnranked(game.Unranked);
+    UpdateUndoItem();
 }
 
 void TfrmMain::SaveGame() {

@@ -73,7 +73,8 @@ void TfrmMain::CheckHighScore() {
     const int top = 10 * FLevel;
     const int base = top - 10;
     int i = top;
-    while (i > base && score > FBest[i - 1].Score) {
+    // A game with a move taken back takes no place: it ends with the verse.
+    while (!FUnranked && i > base && score > FBest[i - 1].Score) {
         --i;
     }
     if (i == top) {

@@ -211,6 +211,9 @@ void TfrmMain::DrawPreviewBall(qint8 colour, qint8 slot) {
             }
         }
     }
+    if (colour == kMagic) {
+        FStripMagic |= quint8(1 << slot);
+    }
     // Only this slot differs from what the strip shows.
     pbTopBalls->CopyImage(FPreviewBitmap, QRect(left, 0, kBallSide, kBallSide));
 }

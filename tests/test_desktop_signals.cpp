@@ -17,14 +17,17 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
 #include <csignal>
 #include <functional>
 #include <optional>
 
 #include "DialogDriver.h"
+#include "SavedGame.h"
 #include "Seams.h"
 #include "SettingsSeam.h"
 #include "platform/DesktopSignals.h"
+#include "platform/PaintBox.h"
 #include "platform/RzButton.h"
 #include "platform/RzSpinner.h"
 #include "uMain.h"
@@ -268,6 +271,39 @@ TEST_F(SignalDuringAGame, TheNewGameQuestionTakesNoAndTheConfirmedOptionsStay) {
     EXPECT_TRUE(ProcessEventsUntilHidden(Main()));
     EXPECT_EQ(Main().FNumColours, 4);
     EXPECT_EQ(Main().FBoard.FCells, board);
+}
+
+// The question of the first undo open when the signal comes: No, and the game is kept with its
+// move and its ranking.
+TEST_F(SignalDuringAGame, TheUndoQuestionTakesNoAndTheMoveStays) {
+    platform::SetRandSeed(5);
+    Main().NewGame();
+    const auto click = [this](int cell) {
+        const int x = 27 * (cell % 9) + 13;
+        const int y = 27 * (cell / 9) + 13;
+        Main().pbGridMouseDown(Main().pbGrid, Qt::LeftButton, {}, x, y);
+        Main().pbGridMouseUp(Main().pbGrid, Qt::LeftButton, {}, x, y);
+    };
+    const auto ball = std::find_if(Main().FBoard.FCells.begin(), Main().FBoard.FCells.end(),
+                                   [](qint8 value) { return value >= 0; });
+    const int from = int(ball - Main().FBoard.FCells.begin());
+    click(from);
+    const int to = int(std::find_if(Main().FDistance.begin(), Main().FDistance.end(),
+                                    [](int steps) { return steps > 0 && steps < 127; }) -
+                       Main().FDistance.begin());
+    click(to);
+    ASSERT_EQ(Main().FHistory.Count(), 1);
+    const TSavedGame game = Main().GameInProgress();
+    WhenActive<QMessageBox>([](QMessageBox& box) { RaiseWhileOpen(SIGTERM, box); });
+    Main().mnuGameUndo->trigger();
+    EXPECT_TRUE(ProcessEventsUntilHidden(Main()));
+    EXPECT_FALSE(Main().FUnranked);
+    Saved();
+    const std::optional<TSavedGame> kept = ReadSavedGameFile().Game;
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(*kept, game);
+    EXPECT_FALSE(kept->Unranked);
+    EXPECT_EQ(kept->Moves.Count(), 1);
 }
 
 TEST_F(SignalDuringAGame, AnOpenMenuClosesFirst) {

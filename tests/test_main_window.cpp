@@ -120,6 +120,7 @@ struct MenuRow {
 
 const MenuRow kMenu[] = {
     {&TfrmMain::mnuGameNew, "mnuGameNew", "&New", QKeySequence(Qt::Key_F2), 0, 0},
+    {&TfrmMain::mnuGameUndo, "mnuGameUndo", "&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z), 12, 0},
     {&TfrmMain::mnuGameRules, "mnuGameRules", "&Instructions...", {}, 6, 0},
     {&TfrmMain::mnuGameAbout, "mnuGameAbout", "&About...", {}, 2, 0},
     {&TfrmMain::Hig1, "Hig1", "&High Scores...", {}, 4, 0},
@@ -132,7 +133,7 @@ const MenuRow kMenu[] = {
     {&TfrmMain::mnuGameExit, "mnuGameExit", "E&xit", QKeySequence(Qt::ALT | Qt::Key_X), 10, 0},
 };
 
-TEST(MainWindowMenu, GameHoldsTheElevenItemsInOrderWithCaptionsShortcutsGlyphsAndTheLevelGroup) {
+TEST(MainWindowMenu, GameHoldsTheTwelveItemsInOrderWithCaptionsShortcutsGlyphsAndTheLevelGroup) {
     Window w;
     const TfrmMain& frm = w.frm;
     const QList<QAction*> top = frm.menuBar()->actions();

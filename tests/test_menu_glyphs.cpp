@@ -16,7 +16,7 @@ using namespace assetfiles;
 
 namespace {
 
-constexpr int kGlyphCount = 12;
+constexpr int kGlyphCount = 14;
 constexpr int kGlyphSize = 16;
 
 const Strip& Glyphs() {
@@ -24,7 +24,7 @@ const Strip& Glyphs() {
     return strip;
 }
 
-TEST(AssetsMenuGlyphs, HoldsTwelvePicturesOf16PixelsWithAOneBitMask) {
+TEST(AssetsMenuGlyphs, HoldsFourteenPicturesOf16PixelsWithAOneBitMask) {
     const Strip& strip = Glyphs();
     ASSERT_FALSE(strip.colour.isNull());
     ASSERT_FALSE(strip.mask.isNull());
@@ -117,7 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
                     GlyphCase{4, "HighScores", {kWhitePixel, kBlackPixel, kGoldenPixel}},
                     GlyphCase{6, "Instructions", {kWhitePixel, kBluePixel}},
                     GlyphCase{8, "Options", {kWhitePixel, kBlackPixel, kDarkBluePixel}},
-                    GlyphCase{10, "Exit", {kBluePixel, kBrownPixel}}),
+                    GlyphCase{10, "Exit", {kBluePixel, kBrownPixel}},
+                    GlyphCase{12, "Undo", {kDarkBluePixel, kBluePixel}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

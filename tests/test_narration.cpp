@@ -87,6 +87,10 @@ TEST(Narration, EachPressIsToldWithItsConsequencesInOrder) {
         g.Click(g.At(press.column, press.row));
         EXPECT_EQ(speech.Take(), press.spoken);
     }
+    // Taken back, the move is told by its ball back on its cell, then the score as it is again.
+    g.frm.TakeBackMove();
+    EXPECT_THAT(speech.Take(),
+                ElementsAre("Move taken back: blue ball at row 9, column 9 again. Score 0."));
     // No window was made for it.
     EXPECT_EQ(QApplication::topLevelWidgets().size(), windows);
 }

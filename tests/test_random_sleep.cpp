@@ -41,6 +41,20 @@ TEST(Random, SameSeedSameDrawsOtherSeedOtherDraws) {
     EXPECT_NE(Draws(42, 100, 50), Draws(43, 100, 50));
 }
 
+TEST(Random, TheStateTakenMidwayRepeatsTheDrawsThatFollow) {
+    platform::SetRandSeed(2003);
+    for (int i = 0; i < 17; ++i) {
+        platform::Random(81);
+    }
+    const std::uint32_t midway = platform::RandSeed();
+    std::vector<int> first;
+    for (int i = 0; i < 30; ++i) {
+        first.push_back(platform::Random(7));
+    }
+    EXPECT_NE(platform::RandSeed(), midway);
+    EXPECT_EQ(Draws(midway, 7, 30), first);
+}
+
 TEST(Random, DrawsAreEvenlySpread) {
     // 70,000 draws of 7 colours: each colour within 3% of its expected 10,000.
     platform::SetRandSeed(7);

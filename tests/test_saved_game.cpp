@@ -74,6 +74,34 @@ void LayLine(TSavedGame& game, int column, int row, int dc, int dr, int length, 
     }
 }
 
+// The two moves that led to the sample, the last one first changed as given: a ball sent from cell
+// 1 to cell 2 that a line took away, then a ball sent from cell 0 to cell 3.
+TSavedGame SampleGameWithMoves(const std::function<void(TMoveRecord&)>& change = {}) {
+    TSavedGame game = SampleGame();
+    game.Unranked = true;
+    game.Moves.Add({.From = 1,
+                    .To = 2,
+                    .Score = 1100,
+                    .LinesInRow = 0,
+                    .Colours = 6,
+                    .NextBalls = {2, 7, 4},
+                    .Seed = 12345,
+                    .Cells = {{1, 4}}});
+    TMoveRecord last{.From = 0,
+                     .To = 3,
+                     .Score = 1200,
+                     .LinesInRow = 1,
+                     .Colours = 6,
+                     .NextBalls = {1, 2, 3},
+                     .Seed = 99,
+                     .Cells = {{0, 0}, {3, kEmpty}}};
+    if (change) {
+        change(last);
+    }
+    game.Moves.Add(last);
+    return game;
+}
+
 // The text with its first occurrence of `from` replaced.
 QByteArray Replaced(QByteArray text, const QByteArray& from, const QByteArray& to) {
     const qsizetype at = text.indexOf(from);
@@ -109,7 +137,8 @@ std::vector<Damage> DamagedTexts() {
         return SavedGameText(game);
     };
     return {
-        {"an unknown version", Replaced(good, "game 1\n", "game 2\n")},
+        {"an unknown version", Replaced(good, "game 2\n", "game 3\n")},
+        {"version 1 with the lines of version 2", Replaced(good, "game 2\n", "game 1\n")},
         {"no version line", good.mid(good.indexOf('\n') + 1)},
         {"a side of 10 with 10 rows of 10", board([](TSavedGame& g) {
              g.Side = 10;
@@ -172,6 +201,50 @@ std::vector<Damage> DamagedTexts() {
     };
 }
 
+// Texts of a game with moves that are not the file of a game play can reach, each by one fault
+// in what follows the board.
+std::vector<Damage> DamagedHistories() {
+    const QByteArray good = SavedGameText(SampleGameWithMoves());
+    const QByteArray last = MoveLine(SampleGameWithMoves().Moves.Last()) + "\n";
+    const auto moved = [](const std::function<void(TMoveRecord&)>& change) {
+        return SavedGameText(SampleGameWithMoves(change));
+    };
+    return {
+        {"unranked neither 0 nor 1", Replaced(good, "Unranked=1\n", "Unranked=2\n")},
+        {"no unranked line", Replaced(good, "Unranked=1\n", "")},
+        {"no count of moves", Replaced(good, "Moves=2\n", "")},
+        {"more moves counted than written", Replaced(good, "Moves=2\n", "Moves=3\n")},
+        {"fewer moves counted than written", Replaced(good, "Moves=2\n", "Moves=1\n")},
+        {"a move that is no move", Replaced(good, last, "Move=x\n")},
+        {"a move line with a carriage return", Replaced(good, last, last.chopped(1) + "\r\n")},
+        {"a move line after the last", good + last},
+        {"a ball sent from an empty cell", moved([](TMoveRecord& m) {
+             m.Cells = {{3, kEmpty}};
+         })},
+        {"a ball sent to a ball", moved([](TMoveRecord& m) { m.To = 10; })},
+        {"a ball sent to its own cell", moved([](TMoveRecord& m) { m.To = 0; })},
+        {"a cell changed to what it holds", moved([](TMoveRecord& m) {
+             m.Cells.push_back({10, 1});
+         })},
+        {"a move that changed neither of its cells", moved([](TMoveRecord& m) {
+             m.From = 10;
+             m.To = 11;
+         })},
+        {"a score before the move above the score after",
+         moved([](TMoveRecord& m) { m.Score = 1235; })},
+        {"more colours before the move than after", moved([](TMoveRecord& m) { m.Colours = 7; })},
+        {"a ball of a colour not in play before the move",
+         moved([](TMoveRecord& m) { m.Colours = 5; })},
+        {"a next ball of a colour not in play before the move", moved([](TMoveRecord& m) {
+             m.NextBalls = {1, 6, 3};
+         })},
+        {"more colours than the score before the move brought",
+         moved([](TMoveRecord& m) { m.Score = 499; })},
+        {"more lines in a row before the move than cells",
+         moved([](TMoveRecord& m) { m.LinesInRow = 82; })},
+    };
+}
+
 }  // namespace
 
 // --- The format ---------------------------------------------------------------------------------
@@ -186,7 +259,7 @@ TEST(SavedGameFormat, TheTextIsReadableAndReadsBack) {
         .Cells = CellsOf({"....3....", "M........", ".........", ".........", ".........",
                           ".........", ".........", "0123456..", "........6"})};
     const QByteArray text =
-        "Tumbix saved game 1\n"
+        "Tumbix saved game 2\n"
         "Side=9\n"
         "Score=42\n"
         "LinesInRow=1\n"
@@ -203,9 +276,79 @@ TEST(SavedGameFormat, TheTextIsReadableAndReadsBack) {
         "Row=.........\n"
         "Row=.........\n"
         "Row=0123456..\n"
-        "Row=........6\n";
+        "Row=........6\n"
+        "Unranked=0\n"
+        "Moves=0\n";
     EXPECT_EQ(SavedGameText(game), text);
     EXPECT_EQ(ReadSavedGame(text), game);
+}
+
+TEST(SavedGameFormat, TheMovesToTakeBackAndTheMarkReadBack) {
+    const TSavedGame game = SampleGameWithMoves();
+    const QByteArray text = SavedGameText(game);
+    EXPECT_TRUE(
+        text.endsWith("\n"
+                      "Unranked=1\n"
+                      "Moves=2\n"
+                      "Move=1 2 1100 0 6 274 0 12345 1:4\n"
+                      "Move=0 3 1200 1 6 123 0 99 0:0 3:.\n"))
+        << text.toStdString();
+    EXPECT_EQ(ReadSavedGame(text), game);
+    TSavedGame ranked = game;
+    ranked.Unranked = false;
+    EXPECT_EQ(ReadSavedGame(SavedGameText(ranked)), ranked);
+    TSavedGame unrankedWithoutMoves = SampleGame();
+    unrankedWithoutMoves.Unranked = true;
+    EXPECT_EQ(ReadSavedGame(SavedGameText(unrankedWithoutMoves)), unrankedWithoutMoves);
+}
+
+// A file of the first version, which ends with the board, is a ranked game without moves to take
+// back; written again, it takes the present version.
+TEST(SavedGameFormat, TheFirstVersionReadsAsItIs) {
+    const TSavedGame game = SampleGame(15);
+    const QByteArray text = SavedGameText(game);
+    const qsizetype rest = text.indexOf("Unranked=");
+    const QByteArray first = "Tumbix saved game 1\n" + text.mid(20, rest - 20);
+    EXPECT_EQ(ReadSavedGame(first), game);
+    EXPECT_EQ(SavedGameText(*ReadSavedGame(first)), text);
+}
+
+// The history's lines up to the most the history keeps are read; a line beyond is refused, since
+// no game writes it.
+TEST(SavedGameFormat, MovesUpToTheHistorysLimitAndNoMore) {
+    // A ball sent to and fro between cells 0 and 1 until the lines fill the history.
+    TSavedGame game = SampleGame();
+    game.Cells[0] = kEmpty;
+    game.Cells[1] = 4;
+    std::vector<TMoveRecord> moves;
+    const auto line = [&](int n) {
+        const bool even = n % 2 == 0;
+        return TMoveRecord{.From = even ? 0 : 1,
+                           .To = even ? 1 : 0,
+                           .Score = 1234,
+                           .LinesInRow = 2,
+                           .Colours = 6,
+                           .NextBalls = {3, 7, 0},
+                           .Seed = std::uint32_t(1'000'000 + n),
+                           .Cells = {{0, even ? qint8(4) : kEmpty}, {1, even ? kEmpty : qint8(4)}}};
+    };
+    // Every line has as many bytes.
+    const int count = int(TMoveHistory::kMostBytes / (MoveLine(line(0)).size() + 1));
+    const qsizetype size = count * (MoveLine(line(0)).size() + 1);
+    // The last move sent the ball to cell 1, where it stands.
+    const int first = count % 2 == 0 ? 1 : 0;
+    for (int n = first; n < first + count; ++n) {
+        game.Moves.Add(line(n));
+    }
+    ASSERT_EQ(game.Moves.Count(), count);
+    ASSERT_EQ(game.Moves.Lines().size(), size);
+    const QByteArray full = SavedGameText(game);
+    EXPECT_EQ(ReadSavedGame(full), game);
+    QByteArray beyond = full;
+    beyond.replace("Moves=" + QByteArray::number(count), "Moves=" + QByteArray::number(count + 1));
+    const QByteArray before = MoveLine(line(first - 1)) + "\n";
+    beyond.insert(full.indexOf("Move="), before);
+    EXPECT_EQ(ReadSavedGame(beyond), std::nullopt);
 }
 
 TEST(SavedGameFormat, EachValueChangedAloneReadsBack) {
@@ -289,16 +432,21 @@ TEST(SavedGameFormat, EachValueChangedAloneReadsBack) {
 }
 
 TEST(SavedGameFormat, DamagedTextsGiveNoGame) {
-    for (const Damage& damage : DamagedTexts()) {
-        EXPECT_EQ(ReadSavedGame(damage.text), std::nullopt) << damage.label;
+    ASSERT_TRUE(ReadSavedGame(SavedGameText(SampleGameWithMoves())));
+    for (const auto& damages : {DamagedTexts(), DamagedHistories()}) {
+        for (const Damage& damage : damages) {
+            EXPECT_EQ(ReadSavedGame(damage.text), std::nullopt) << damage.label;
+        }
     }
 }
 
 TEST(SavedGameFormat, TruncatedAtEveryByteGivesNoGame) {
-    const QByteArray good = SavedGameText(SampleGame(15));
-    ASSERT_TRUE(ReadSavedGame(good));
-    for (qsizetype size = 0; size < good.size(); ++size) {
-        EXPECT_EQ(ReadSavedGame(good.first(size)), std::nullopt) << size << " bytes";
+    for (const TSavedGame& game : {SampleGame(15), SampleGameWithMoves()}) {
+        const QByteArray good = SavedGameText(game);
+        ASSERT_TRUE(ReadSavedGame(good));
+        for (qsizetype size = 0; size < good.size(); ++size) {
+            EXPECT_EQ(ReadSavedGame(good.first(size)), std::nullopt) << size << " bytes";
+        }
     }
 }
 
@@ -850,18 +998,22 @@ void ExpectTextSetAside(const std::string& label, const QByteArray& text) {
 }  // namespace
 
 TEST(SavedGameDamaged, EachDamagedTextIsSetAside) {
-    for (const Damage& damage : DamagedTexts()) {
-        ExpectTextSetAside(damage.label, damage.text);
+    for (const auto& damages : {DamagedTexts(), DamagedHistories()}) {
+        for (const Damage& damage : damages) {
+            ExpectTextSetAside(damage.label, damage.text);
+        }
     }
 }
 
 TEST(SavedGameDamaged, TruncatedAtEveryLineIsSetAside) {
-    const QByteArray good = SavedGameText(SampleGame(11));
-    for (qsizetype end = good.indexOf('\n'); end + 1 < good.size();
-         end = good.indexOf('\n', end + 1)) {
-        ExpectTextSetAside("cut after line end at " + std::to_string(end), good.first(end + 1));
-        ExpectTextSetAside("cut inside the next line at " + std::to_string(end),
-                           good.first(end + 4));
+    for (const TSavedGame& game : {SampleGame(11), SampleGameWithMoves()}) {
+        const QByteArray good = SavedGameText(game);
+        for (qsizetype end = good.indexOf('\n'); end + 1 < good.size();
+             end = good.indexOf('\n', end + 1)) {
+            ExpectTextSetAside("cut after line end at " + std::to_string(end), good.first(end + 1));
+            ExpectTextSetAside("cut inside the next line at " + std::to_string(end),
+                               good.first(end + 4));
+        }
     }
 }
 
@@ -1006,7 +1158,8 @@ TEST(SavedGameDamaged, WhatIsNoFileIsSetAsideUnopened) {
              ASSERT_TRUE(file.resize(qint64(4) << 30));
          }},
         [](const QString& aside) { EXPECT_EQ(QFileInfo(aside).size(), qint64(4) << 30); });
-    const QByteArray padded = SavedGameText(SampleGame()) + QByteArray(4096, '\n');
+    const QByteArray padded =
+        SavedGameText(SampleGame()) + QByteArray(4096 + TMoveHistory::kMostBytes, '\n');
     ExpectTextSetAside("a saved game followed by more than a saved game's size", padded);
 }
 

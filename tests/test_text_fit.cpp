@@ -214,9 +214,9 @@ void ShowStartMessages() {
 }
 
 // Every message the program shows, each reached the way the player reaches it: the instructions,
-// the verse of a game over, the question after a change of the options, a sound that fails, the
-// settings store's errors of a damaged and of an unwritable file, the saved game's and those of a
-// start that cannot play.
+// the verse of a game over, the question after a change of the options, the question of the first
+// undo, a sound that fails, the settings store's errors of a damaged and of an unwritable file,
+// the saved game's and those of a start that cannot play.
 std::vector<platform::MessageRequest> ProgramMessages(MainWindow& game) {
     TfrmMain& frm = game.frm;
     std::vector<platform::MessageRequest>& shown = game.messages.requests;
@@ -231,6 +231,17 @@ std::vector<platform::MessageRequest> ProgramMessages(MainWindow& game) {
         --frm.FBoard.FFreeCells;
         dialog.RzTrackBar1Change(dialog.RzTrackBar1);
         dialog.btnOKClick(dialog.btnOK);
+    }
+    {
+        // The question of the first undo of a game, after a move.
+        frm.ResetGame();
+        frm.SetCell(0, 3);
+        --frm.FBoard.FFreeCells;
+        for (const int x : {13, 40}) {
+            frm.pbGridMouseDown(frm.pbGrid, Qt::LeftButton, {}, x, 13);
+            frm.pbGridMouseUp(frm.pbGrid, Qt::LeftButton, {}, x, 13);
+        }
+        frm.mnuGameUndo->trigger();
     }
     game.sounds.result = false;
     frm.FSoundOn = true;
@@ -255,7 +266,7 @@ std::vector<platform::MessageRequest> ProgramMessages(MainWindow& game) {
 Findings MessageBoxesOf(MainWindow& game) {
     Findings found;
     const std::vector<platform::MessageRequest> messages = ProgramMessages(game);
-    EXPECT_EQ(messages.size(), 16u);
+    EXPECT_EQ(messages.size(), 17u);
     for (const platform::MessageRequest& request : messages) {
         const std::unique_ptr<QMessageBox> box = platform::MessageBox(request);
         Add(found, Check(*box));

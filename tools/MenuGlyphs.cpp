@@ -8,7 +8,7 @@ namespace assets {
 namespace {
 
 constexpr int kGlyphSize = 16;
-constexpr int kGlyphCount = 12;
+constexpr int kGlyphCount = 14;
 
 using Glyph = std::array<std::string_view, kGlyphSize>;
 
@@ -54,8 +54,17 @@ constexpr Glyph kExitDoor = {
     "......drrrrrrrrd", "......drrrrrrrrd", "......drrrrrrrrd", "......dddddddddd",
 };
 
+// An arrow that turns back on itself, in the blue of the help button.
+constexpr Glyph kTurnBackArrow = {
+    "................", "....nn..........", "...nhn..........", "..nhbn..........",
+    ".nhbbnnnnnnnn...", "nhbbbhhhhhhhhnn.", "nbbbbbbbbbbbbbbn", ".nbbbnnnnnnnnbbn",
+    "..nbbn......nbbn", "...nbn......nbbn", "....nn......nbbn", ".......nnnnnnbbn",
+    ".......nbbbbbbbn", ".......nbbbbbbn.", ".......nnnnnnn..", "................",
+};
+
 constexpr std::array<const Glyph*, kGlyphCount / 2> kGlyphs = {
-    &kPaper, &kSpeechBubble, &kChequeredFlag, &kHelpButton, &kOptionsForm, &kExitDoor,
+    &kPaper,       &kSpeechBubble, &kChequeredFlag, &kHelpButton,
+    &kOptionsForm, &kExitDoor,     &kTurnBackArrow,
 };
 
 QRgb GlyphColour(char code) {

@@ -6,7 +6,7 @@
 
 namespace assets {
 
-// Six glyphs of 16 x 16 pixels, each in colour and followed by its grey copy.
+// Seven glyphs of 16 x 16 pixels, each in colour and followed by its grey copy.
 Strip DrawMenuGlyphs();
 
 }  // namespace assets

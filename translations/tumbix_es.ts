@@ -249,7 +249,7 @@
     </message>
     <message>
         <source>Score %1.</source>
-        <extracomment>Spoken on demand (the S key): the score.</extracomment>
+        <extracomment>Spoken on demand (the S key), and after a move taken back: the score.</extracomment>
         <translation>Puntuación: %1.</translation>
     </message>
     <message numerus="yes">
@@ -269,6 +269,11 @@
         <source>No ball that way.</source>
         <extracomment>Spoken when the key that jumps to the next ball in a direction finds none.</extracomment>
         <translation>No hay ninguna bola en esa dirección.</translation>
+    </message>
+    <message>
+        <source>Move taken back: %1 at %2 again.</source>
+        <extracomment>Spoken when the last move is taken back (Game, Undo): %1 is the ball (&quot;blue ball&quot;), %2 the cell it stands on again (&quot;row 3, column 5&quot;).</extracomment>
+        <translation>Movimiento deshecho: %1 de nuevo en %2.</translation>
     </message>
 </context>
 <context>
@@ -509,7 +514,7 @@
 <byte value="xd"/>The game is over.</source>
         <extracomment>A short poem of three rows (of 5, 7 and 5 syllables), separated by a line feed and a carriage return.</extracomment>
         <translation>Paciencia y calma,
-<byte value="xd"/>poco vale tu enfado:
+<byte value="xd"/>poco vale tu enojo:
 <byte value="xd"/>se acabó el juego.</translation>
     </message>
     <message>
@@ -545,6 +550,23 @@
             <numerusform>Tablero, %n por %n casilla</numerusform>
             <numerusform>Tablero, %n por %n casillas</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>A game in which a move is taken back does not enter the high scores.
+<byte value="xd"/>Do you want to take back your last move?</source>
+        <extracomment>The question of the first undo of a game: a warning box with Yes and No, No the default.</extracomment>
+        <translation>Una partida en la que se deshace una jugada no entra en las mejores puntuaciones.
+<byte value="xd"/>¿Quieres deshacer tu última jugada?</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <extracomment>The Game menu&apos;s command (Ctrl+Z) that takes the last move back.</extracomment>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>%1 (unranked)</source>
+        <extracomment>The main window&apos;s caption while the game in progress had a move taken back: %1 is the caption without it (&quot;Tumbix! v1.25 - Expert&quot;).</extracomment>
+        <translation>%1 (sin clasificación)</translation>
     </message>
 </context>
 <context>

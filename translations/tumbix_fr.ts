@@ -95,7 +95,7 @@
         <source>Tumbix cannot make its lock file %1: %2.
 <byte value="xd"/>The lock keeps two games from writing over each other&apos;s settings, and no game starts without it. Make that folder writable, then start Tumbix again.</source>
         <translation>Tumbix ne peut pas créer son fichier de verrouillage %1&#xa0;: %2.
-<byte value="xd"/>Ce verrou empêche deux exemplaires de Tumbix d’écraser la configuration l’un de l’autre, et Tumbix ne démarre pas sans lui. Rendez ce dossier accessible en écriture, puis relancez Tumbix.</translation>
+<byte value="xd"/>Ce verrou empêche deux parties d’écraser la configuration l’une de l’autre, et aucune partie ne démarre sans lui. Rendez ce dossier accessible en écriture, puis relancez Tumbix.</translation>
     </message>
     <message>
         <source>Another user&apos;s Tumbix is running with the settings file %1.
@@ -249,7 +249,7 @@
     </message>
     <message>
         <source>Score %1.</source>
-        <extracomment>Spoken on demand (the S key): the score.</extracomment>
+        <extracomment>Spoken on demand (the S key), and after a move taken back: the score.</extracomment>
         <translation>Score&#xa0;: %1.</translation>
     </message>
     <message numerus="yes">
@@ -269,6 +269,11 @@
         <source>No ball that way.</source>
         <extracomment>Spoken when the key that jumps to the next ball in a direction finds none.</extracomment>
         <translation>Aucune boule dans cette direction.</translation>
+    </message>
+    <message>
+        <source>Move taken back: %1 at %2 again.</source>
+        <extracomment>Spoken when the last move is taken back (Game, Undo): %1 is the ball (&quot;blue ball&quot;), %2 the cell it stands on again (&quot;row 3, column 5&quot;).</extracomment>
+        <translation>Coup annulé&#xa0;: %1 de nouveau en %2.</translation>
     </message>
 </context>
 <context>
@@ -545,6 +550,23 @@
             <numerusform>Plateau, %n case sur %n</numerusform>
             <numerusform>Plateau, %n cases sur %n</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>A game in which a move is taken back does not enter the high scores.
+<byte value="xd"/>Do you want to take back your last move?</source>
+        <extracomment>The question of the first undo of a game: a warning box with Yes and No, No the default.</extracomment>
+        <translation>Une partie dans laquelle un coup est annulé n&apos;entre pas dans les meilleurs scores.
+<byte value="xd"/>Voulez-vous annuler votre dernier coup&#x202f;?</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <extracomment>The Game menu&apos;s command (Ctrl+Z) that takes the last move back.</extracomment>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>%1 (unranked)</source>
+        <extracomment>The main window&apos;s caption while the game in progress had a move taken back: %1 is the caption without it (&quot;Tumbix! v1.25 - Expert&quot;).</extracomment>
+        <translation>%1 (hors classement)</translation>
     </message>
 </context>
 <context>

@@ -95,7 +95,7 @@
         <source>Tumbix cannot make its lock file %1: %2.
 <byte value="xd"/>The lock keeps two games from writing over each other&apos;s settings, and no game starts without it. Make that folder writable, then start Tumbix again.</source>
         <translation>Tumbix non può creare il suo file di blocco %1: %2.
-<byte value="xd"/>Il blocco impedisce a due copie di Tumbix di sovrascriversi a vicenda le impostazioni, e senza di esso Tumbix non si avvia. Rendi scrivibile quella cartella, poi avvia di nuovo Tumbix.</translation>
+<byte value="xd"/>Il blocco impedisce a due partite di sovrascriversi a vicenda le impostazioni, e senza di esso nessuna partita si avvia. Rendi scrivibile quella cartella, poi avvia di nuovo Tumbix.</translation>
     </message>
     <message>
         <source>Another user&apos;s Tumbix is running with the settings file %1.
@@ -249,7 +249,7 @@
     </message>
     <message>
         <source>Score %1.</source>
-        <extracomment>Spoken on demand (the S key): the score.</extracomment>
+        <extracomment>Spoken on demand (the S key), and after a move taken back: the score.</extracomment>
         <translation>Punteggio: %1.</translation>
     </message>
     <message numerus="yes">
@@ -269,6 +269,11 @@
         <source>No ball that way.</source>
         <extracomment>Spoken when the key that jumps to the next ball in a direction finds none.</extracomment>
         <translation>Nessuna pallina in quella direzione.</translation>
+    </message>
+    <message>
+        <source>Move taken back: %1 at %2 again.</source>
+        <extracomment>Spoken when the last move is taken back (Game, Undo): %1 is the ball (&quot;blue ball&quot;), %2 the cell it stands on again (&quot;row 3, column 5&quot;).</extracomment>
+        <translation>Mossa annullata: %1 di nuovo in %2.</translation>
     </message>
 </context>
 <context>
@@ -545,6 +550,23 @@
             <numerusform>Griglia, %n per %n casella</numerusform>
             <numerusform>Griglia, %n per %n caselle</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>A game in which a move is taken back does not enter the high scores.
+<byte value="xd"/>Do you want to take back your last move?</source>
+        <extracomment>The question of the first undo of a game: a warning box with Yes and No, No the default.</extracomment>
+        <translation>Una partita in cui si annulla una mossa non entra nelle classifiche.
+<byte value="xd"/>Vuoi annullare l&apos;ultima mossa?</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <extracomment>The Game menu&apos;s command (Ctrl+Z) that takes the last move back.</extracomment>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>%1 (unranked)</source>
+        <extracomment>The main window&apos;s caption while the game in progress had a move taken back: %1 is the caption without it (&quot;Tumbix! v1.25 - Expert&quot;).</extracomment>
+        <translation>%1 (fuori classifica)</translation>
     </message>
 </context>
 <context>

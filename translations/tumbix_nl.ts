@@ -249,7 +249,7 @@
     </message>
     <message>
         <source>Score %1.</source>
-        <extracomment>Spoken on demand (the S key): the score.</extracomment>
+        <extracomment>Spoken on demand (the S key), and after a move taken back: the score.</extracomment>
         <translation>Score: %1.</translation>
     </message>
     <message numerus="yes">
@@ -269,6 +269,11 @@
         <source>No ball that way.</source>
         <extracomment>Spoken when the key that jumps to the next ball in a direction finds none.</extracomment>
         <translation>Geen bal in die richting.</translation>
+    </message>
+    <message>
+        <source>Move taken back: %1 at %2 again.</source>
+        <extracomment>Spoken when the last move is taken back (Game, Undo): %1 is the ball (&quot;blue ball&quot;), %2 the cell it stands on again (&quot;row 3, column 5&quot;).</extracomment>
+        <translation>Zet ongedaan gemaakt: %1 weer op %2.</translation>
     </message>
 </context>
 <context>
@@ -545,6 +550,23 @@
             <numerusform>Speelveld, %n bij %n vakje</numerusform>
             <numerusform>Speelveld, %n bij %n vakjes</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>A game in which a move is taken back does not enter the high scores.
+<byte value="xd"/>Do you want to take back your last move?</source>
+        <extracomment>The question of the first undo of a game: a warning box with Yes and No, No the default.</extracomment>
+        <translation>Een spel waarin een zet ongedaan wordt gemaakt, telt niet mee voor de topscores.
+<byte value="xd"/>Wil je je laatste zet ongedaan maken?</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <extracomment>The Game menu&apos;s command (Ctrl+Z) that takes the last move back.</extracomment>
+        <translation>Ongedaan &amp;maken</translation>
+    </message>
+    <message>
+        <source>%1 (unranked)</source>
+        <extracomment>The main window&apos;s caption while the game in progress had a move taken back: %1 is the caption without it (&quot;Tumbix! v1.25 - Expert&quot;).</extracomment>
+        <translation>%1 (buiten klassement)</translation>
     </message>
 </context>
 <context>

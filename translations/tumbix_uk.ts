@@ -253,7 +253,7 @@
     </message>
     <message>
         <source>Score %1.</source>
-        <extracomment>Spoken on demand (the S key): the score.</extracomment>
+        <extracomment>Spoken on demand (the S key), and after a move taken back: the score.</extracomment>
         <translation>Очки: %1.</translation>
     </message>
     <message numerus="yes">
@@ -274,6 +274,11 @@
         <source>No ball that way.</source>
         <extracomment>Spoken when the key that jumps to the next ball in a direction finds none.</extracomment>
         <translation>У цьому напрямку кульок немає.</translation>
+    </message>
+    <message>
+        <source>Move taken back: %1 at %2 again.</source>
+        <extracomment>Spoken when the last move is taken back (Game, Undo): %1 is the ball (&quot;blue ball&quot;), %2 the cell it stands on again (&quot;row 3, column 5&quot;).</extracomment>
+        <translation>Хід скасовано: %1 знову в клітинці: %2.</translation>
     </message>
 </context>
 <context>
@@ -553,6 +558,23 @@
             <numerusform>Поле, %n на %n клітинки</numerusform>
             <numerusform>Поле, %n на %n клітинок</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>A game in which a move is taken back does not enter the high scores.
+<byte value="xd"/>Do you want to take back your last move?</source>
+        <extracomment>The question of the first undo of a game: a warning box with Yes and No, No the default.</extracomment>
+        <translation>Гра, у якій скасовано хід, не потрапляє до таблиць рекордів.
+<byte value="xd"/>Скасувати останній хід?</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <extracomment>The Game menu&apos;s command (Ctrl+Z) that takes the last move back.</extracomment>
+        <translation>&amp;Скасувати хід</translation>
+    </message>
+    <message>
+        <source>%1 (unranked)</source>
+        <extracomment>The main window&apos;s caption while the game in progress had a move taken back: %1 is the caption without it (&quot;Tumbix! v1.25 - Expert&quot;).</extracomment>
+        <translation>%1 (поза заліком)</translation>
     </message>
 </context>
 <context>

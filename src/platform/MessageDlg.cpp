@@ -63,9 +63,9 @@ std::unique_ptr<QMessageBox> MessageBox(const MessageRequest& request, QWidget* 
     const auto add = [&box](const char* caption, QMessageBox::ButtonRole role) {
         return box->addButton(QCoreApplication::translate("MessageDlg", caption), role);
     };
-    if (request.buttons & mbYes) {
-        add(QT_TRANSLATE_NOOP("MessageDlg", "&Yes"), QMessageBox::YesRole);
-    }
+    QPushButton* const yes =
+        request.buttons & mbYes ? add(QT_TRANSLATE_NOOP("MessageDlg", "&Yes"), QMessageBox::YesRole)
+                                : nullptr;
     QPushButton* const no = request.buttons & mbNo
                                 ? add(QT_TRANSLATE_NOOP("MessageDlg", "&No"), QMessageBox::NoRole)
                                 : nullptr;
@@ -73,11 +73,18 @@ std::unique_ptr<QMessageBox> MessageBox(const MessageRequest& request, QWidget* 
         request.buttons & mbOK ? add(QT_TRANSLATE_NOOP("MessageDlg", "OK"), QMessageBox::AcceptRole)
                                : nullptr;
     box->setEscapeButton(no ? no : ok);
+    const std::pair<QPushButton*, TMsgDlgBtn> defaults[] = {{yes, mbYes}, {no, mbNo}, {ok, mbOK}};
+    for (const auto& [button, kind] : defaults) {
+        if (button && request.defaultButton & kind) {
+            box->setDefaultButton(button);
+        }
+    }
     return box;
 }
 
-int MessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons) {
-    const MessageRequest request{text, MessageCaption(type), type, buttons};
+int MessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons,
+               TMsgDlgButtons defaultButton) {
+    const MessageRequest request{text, MessageCaption(type), type, buttons, defaultButton};
     return Hook() ? Hook()(request) : ShowBox(request);
 }
 

@@ -24,12 +24,15 @@ struct MessageRequest {
     QString caption;  // "Warning", "Error" or "Information", in the player's language
     TMsgDlgType type;
     TMsgDlgButtons buttons;
+    TMsgDlgButtons defaultButton;  // the button that Enter chooses; none given: the box's own
 };
 
 // The standard message box: the caption and icon of its type, the given buttons ("&Yes", "&No",
 // "OK"), modal; the caption and the buttons in the player's language. Returns the button chosen;
 // closing the box without one gives mrNo when there is a No button, mrOk when OK is the only one.
-int MessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons);
+// A default button, when given, is the one that Enter chooses and that has the focus.
+int MessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons,
+               TMsgDlgButtons defaultButton = {});
 
 // The box that MessageDlg shows for the request, not shown yet.
 std::unique_ptr<QMessageBox> MessageBox(const MessageRequest& request, QWidget* parent = nullptr);

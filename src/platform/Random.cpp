@@ -26,6 +26,10 @@ void SetRandSeed(std::uint32_t seed) {
     State().seed = seed;
 }
 
+std::uint32_t RandSeed() {
+    return State().seed;
+}
+
 int Random(int n) {
     Generator& g = State();
     if (g.hook) {

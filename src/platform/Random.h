@@ -10,6 +10,8 @@ namespace platform {
 void Randomize();
 // Seeds it with a known value (tests, soak runs): the same seed gives the same draws.
 void SetRandSeed(std::uint32_t seed);
+// The generator's state now: seeded with it again later, it repeats the draws that follow now.
+std::uint32_t RandSeed();
 // A uniform integer from 0 to n - 1; 0 when n is not positive.
 int Random(int n);
 

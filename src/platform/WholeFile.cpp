@@ -68,13 +68,26 @@ TReadFile ReadOpened(int fd, qsizetype maxBytes) {
 }  // namespace
 
 bool WriteWholeFile(const QString& fileName, const QByteArray& bytes) {
+    return WriteWholeFile(fileName, {QByteArrayView(bytes)});
+}
+
+bool WriteWholeFile(const QString& fileName, std::initializer_list<QByteArrayView> parts) {
     if (!QDir().mkpath(QFileInfo(fileName).path())) {
         return false;
     }
     QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    qint64 size = 0;
+    for (const QByteArrayView part : parts) {
+        if (file.write(part.data(), part.size()) != part.size()) {
+            return false;
+        }
+        size += part.size();
+    }
     // A short write (a full disk, a size limit) is reported by the size, not always by write().
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() ||
-        file.size() != bytes.size()) {
+    if (!file.flush() || file.size() != size) {
         return false;
     }
 #ifdef Q_OS_UNIX

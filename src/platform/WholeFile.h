@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+#include <initializer_list>
 
 namespace platform {
 
@@ -9,6 +11,9 @@ namespace platform {
 // holds the whole text and is on the disk: a full disk or a crash at any point leaves the previous
 // file as it was. Makes the folder when it is missing. False when the file could not be replaced.
 bool WriteWholeFile(const QString& fileName, const QByteArray& bytes);
+// The same with the text given in parts, written one after the other: a long text that ends as it
+// ended before is written without being put together anew.
+bool WriteWholeFile(const QString& fileName, std::initializer_list<QByteArrayView> parts);
 
 // A file of the program's own as it was found.
 struct TReadFile {

@@ -2,7 +2,8 @@
 # Usage: test_game_window.sh PATH/TO/tumbix
 # Plays the real program as a person would, on a private X display and a private sound server:
 # the empty 9 x 9 board at start-up, a refused press, F2 with five balls and three in the strip,
-# one move by mouse to a reachable cell, Expert through the menu with the keyboard, Alt+X.
+# one move by mouse to a reachable cell, Ctrl+Z (its question answered No with Enter, then Yes),
+# Expert through the menu with the keyboard, Alt+X.
 # Everything is read from screenshots, so no random draw matters. Every wait is bounded.
 set -euo pipefail
 
@@ -62,6 +63,32 @@ echo "from ($from_column, $from_row) to ($to_column, $to_row)"
 click_cell "$from_column" "$from_row"
 click_cell "$to_column" "$to_row"
 poll "ball at ($to_column, $to_row) and three more thrown" 10 ball_moved
+
+step "Ctrl+Z asks first, No by default: Enter keeps the move"
+steady_picture "$wid" after-move
+warning_box=
+warning_shown() {
+  warning_box=$(xdotool search --all --onlyvisible --pid "$app_pid" --name '^Warning$' 2>/dev/null |
+    head -n 1) && [ -n "$warning_box" ]
+}
+ask_undo() {
+  xdotool windowfocus --sync "$wid"
+  xdotool key ctrl+z
+  poll "the question of the first undo" 10 warning_shown
+  xdotool windowfocus --sync "$warning_box"
+  xdotool key "$1"
+  poll "the question answered" 10 menu_closed
+}
+ask_undo Return
+expect_picture "$wid" kept after-move
+
+step "Ctrl+Z and Y: the window pixel for pixel as before the move, the game unranked"
+ask_undo y
+expect_picture "$wid" undone new-game
+[ "$(xdotool getwindowname "$wid")" = "Tumbix! v1.25 (unranked)" ] ||
+  fail "the caption is \"$(xdotool getwindowname "$wid")\""
+# Without a window manager the closed box leaves the keyboard to nobody.
+xdotool windowfocus --sync "$wid"
 
 step "Expert from the menu with the keyboard: Alt+G, then E"
 xdotool key alt+g

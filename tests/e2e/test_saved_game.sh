@@ -76,7 +76,7 @@ done
 poll "the board as saved" 10 shown_as_saved before-exit 9
 xdotool key alt+x
 expect_normal_end
-[ "$(head -n 1 "$saved_game")" = "Tumbix saved game 1" ] || fail "no saved game after Alt+X"
+[ "$(head -n 1 "$saved_game")" = "Tumbix saved game 2" ] || fail "no saved game after Alt+X"
 
 step "the next start shows the game as it stood"
 start_app

@@ -392,7 +392,7 @@ private:
     void RestoreInput();
     void StartBlinking();
 
-    std::unique_ptr<TRegIniFile> FStore;  // read once at creation, saved once at destruction
+    std::unique_ptr<TRegIniFile> FStore;  // read once at creation, saved at destruction
     bool FShown = false;                  // centred on the screen at the first show only
     qreal FLaidOutRatio = 0;              // the device pixel ratio of the last layout
     int FZoomShown = 1;                   // the zoom of the last layout

@@ -32,7 +32,7 @@ saved_game_file() {
 # colours grown from four to seven, two lines in a row, frequent magic balls.
 expert_game() {
   local row column
-  printf 'Tumbix saved game 1\nSide=15\nScore=1603\nLinesInRow=2\nColours=7\nBaseColours=4\n'
+  printf 'Tumbix saved game 2\nSide=15\nScore=1603\nLinesInRow=2\nColours=7\nBaseColours=4\n'
   printf 'MagicOn=1\nMagicFreq=94\nNextBalls=273\n'
   for row in $(seq 0 14); do
     printf 'Row='
@@ -47,4 +47,5 @@ expert_game() {
     done
     printf '\n'
   done
+  printf 'Unranked=0\nMoves=0\n'
 }

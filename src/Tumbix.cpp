@@ -1,13 +1,12 @@
-// The program's entry: the application, the forms that live for the whole run, the event loop.
+// The program's entry: the application, the main window, the event loop.
 
-#include <QEvent>
 #include <QIcon>
+#include <QPixmap>
 #include <QPointer>
 #include <QStringList>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <memory>
 
 #include "CommandLine.h"
@@ -21,51 +20,15 @@
 #include "platform/SingleInstance.h"
 #include "platform/Translations.h"
 #include "platform/Writable.h"
-#include "uAbout.h"
 #include "uMain.h"
-#include "uNewHighScore.h"
 
 namespace {
-// Runs a function once, right after the window's first paint.
-class AfterFirstPaint final : public QObject {
-public:
-    AfterFirstPaint(QWidget& window, std::function<void()> run) : run_(std::move(run)) {
-        window.installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            // Queued, so that the paint reaches the screen first.
-            QMetaObject::invokeMethod(this, run_, Qt::QueuedConnection);
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> run_;
-};
-
 // The game, from its main window's creation to its destruction, which saves the tables and the
 // options: saved tells whether it wrote them. `window` points at the main window while it lives.
 void Play(platform::SingleInstance& instance, QPointer<TfrmMain>& window, bool& saved) {
     TfrmMain frmMain;
     window = &frmMain;
     QObject::connect(&frmMain, &TfrmMain::Saved, [&saved](bool whole) { saved = whole; });
-    // The About box and the first name-entry dialog (never shown: every new high score gets a
-    // fresh dialog of its own) are made once the main window is on the screen, whose first
-    // picture needs neither of them.
-    std::unique_ptr<TAboutBox> AboutBox;
-    std::unique_ptr<TfrmHighScore> frmHighScore;
-    const AfterFirstPaint createDialogs(frmMain, [&] {
-        AboutBox = std::make_unique<TAboutBox>();
-        frmHighScore = std::make_unique<TfrmHighScore>();
-        // Closing the main window ends the program, also while these stand open.
-        AboutBox->setAttribute(Qt::WA_QuitOnClose, false);
-        frmHighScore->setAttribute(Qt::WA_QuitOnClose, false);
-        frmMain.AboutBox = AboutBox.get();
-    });
     // A logout, kill or Ctrl+C ends the program as Exit does, saving the tables and options.
     platform::DesktopSignals desktopSignals(frmMain);
 
@@ -155,7 +118,9 @@ int main(int argc, char** argv) {
     TApplication::setApplicationName(QStringLiteral("Tumbix!"));
     TApplication::setApplicationVersion(QStringLiteral(TUMBIX_VERSION));
     TApplication::setOrganizationName(QStringLiteral("Zendrel"));
-    TApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/MAINICON.png")));
+    // From a pixmap: a QIcon made from a file name first looks for an icon engine plugin for its
+    // suffix, which costs more than the picture.
+    TApplication::setWindowIcon(QIcon(QPixmap(QStringLiteral(":/assets/MAINICON.png"))));
     // The player may play, and learns before the first move what will not be kept.
     if (const QString reason = platform::WhyNotWritable(settingsFile); !reason.isEmpty()) {
         platform::MessageDlg(platform::UnwritableSettingsMessage(settingsFile, reason),

@@ -14,6 +14,7 @@
 #include <QShowEvent>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
 #include "Announcer.h"
 #include "BoardAccessible.h"
@@ -160,14 +161,29 @@ QAction* TfrmMain::AddMenuItem(const char* name, const QString& caption, int gly
     auto* item = mnuGame->addAction(caption);
     item->setObjectName(QLatin1String(name));
     if (glyph >= 0) {
-        item->setIcon(QIcon(QPixmap::fromImage(imgMenuItems.ToArgb(glyph))));
+        FMenuGlyphs.push_back({item, glyph});
     }
     return item;
+}
+
+void TfrmMain::ShowMenuGlyphs() {
+    for (const auto& [item, glyph] : std::exchange(FMenuGlyphs, {})) {
+        QIcon icon(QPixmap::fromImage(imgMenuItems.ToArgb(glyph)));
+        // An item with a grey copy of its glyph after it shows that one while it is disabled.
+        if (item == mnuGameUndo) {
+            icon.addPixmap(QPixmap::fromImage(imgMenuItems.ToArgb(glyph + 1)), QIcon::Disabled);
+        }
+        item->setIcon(icon);
+    }
 }
 
 void TfrmMain::CreateMenu() {
     mnuGame = menuBar()->addMenu(tr("&Game"));
     mnuGame->setObjectName(QStringLiteral("mnuGame"));
+    // The glyphs are decoded when the menu first opens (before it takes its size), not at
+    // start-up.
+    connect(mnuGame, &QMenu::aboutToShow, this, &TfrmMain::ShowMenuGlyphs,
+            Qt::SingleShotConnection);
     mnuGameNew = AddMenuItem("mnuGameNew", tr("&New"), 0);
     mnuGameNew->setShortcut(Qt::Key_F2);
     connect(mnuGameNew, &QAction::triggered, this,
@@ -348,11 +364,16 @@ void TfrmMain::mnuGameRulesClick(QObject*) {
 }
 
 void TfrmMain::mnuGameAboutClick(QObject*) {
-    if (AboutBox) {
-        AboutBox->show();
-        AboutBox->raise();
-        AboutBox->activateWindow();
+    // Made when first asked for: the start-up needs nothing of it.
+    if (!AboutBox) {
+        FOwnAboutBox = std::make_unique<TAboutBox>();
+        // Closing the main window ends the program, also while the box stands open.
+        FOwnAboutBox->setAttribute(Qt::WA_QuitOnClose, false);
+        AboutBox = FOwnAboutBox.get();
     }
+    AboutBox->show();
+    AboutBox->raise();
+    AboutBox->activateWindow();
 }
 
 void TfrmMain::Hig1Click(QObject*) {

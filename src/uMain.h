@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "MoveHistory.h"
@@ -97,7 +98,8 @@ public:
     QAction* N1;
     QAction* mnuGameExit;
 
-    // The About box of the application, shown by the About command (set by the program's entry).
+    // The About box of the application, shown by the About command: made at its first use, unless
+    // one was given.
     TAboutBox* AboutBox = nullptr;
 
     // The state, in this order.
@@ -359,6 +361,9 @@ private:
     void FormDestroy(QObject* Sender);
     void CreateMenu();
     QAction* AddMenuItem(const char* name, const QString& caption, int glyph);
+    // Gives the menu's items their glyphs; once, when the menu first opens.
+    void ShowMenuGlyphs();
+    std::vector<std::pair<QAction*, int>> FMenuGlyphs;  // the items' glyphs until then
     void CreateUndoItem();
     void UpdateUndoItem();
     // The game as it stood before the move, and the strip as it showed it.
@@ -392,12 +397,13 @@ private:
     void RestoreInput();
     void StartBlinking();
 
-    std::unique_ptr<TRegIniFile> FStore;  // read once at creation, saved at destruction
-    bool FShown = false;                  // centred on the screen at the first show only
-    qreal FLaidOutRatio = 0;              // the device pixel ratio of the last layout
-    int FZoomShown = 1;                   // the zoom of the last layout
-    QRect FBoardChanged;                  // what the board image has and the screen not yet shows
-    bool FGameSaveFailed = false;         // the last save of the game failed and was reported
+    std::unique_ptr<TRegIniFile> FStore;      // read once at creation, saved at destruction
+    std::unique_ptr<TAboutBox> FOwnAboutBox;  // the About box made at the first About command
+    bool FShown = false;                      // centred on the screen at the first show only
+    qreal FLaidOutRatio = 0;                  // the device pixel ratio of the last layout
+    int FZoomShown = 1;                       // the zoom of the last layout
+    QRect FBoardChanged;           // what the board image has and the screen not yet shows
+    bool FGameSaveFailed = false;  // the last save of the game failed and was reported
     // An unreadable file that could not be set aside stands in the saved game's place: games are
     // not saved while it stands there, so that it is never written over or removed.
     bool FKeepUnreadableGame = false;

@@ -21,9 +21,16 @@ constexpr QRgb kYellow = 0xFFFFFF00;  // transparent in balls drawn on the board
 // the mean colour of every ball.
 constexpr QRgb kCueColour = 0xFFFF00FF;
 
+// The image's pixel row y, from pixels that bits() gave once: scanLine() checks for sharing at
+// every call, which a full board's grid and balls make thousands of.
+QRgb* Row(uchar* bits, qsizetype bytesPerLine, int y) {
+    return reinterpret_cast<QRgb*>(bits + bytesPerLine * y);
+}
+
 void FillRect(QImage& image, int left, int top, int width, int height, QRgb colour) {
+    uchar* const bits = image.bits();
     for (int y = top; y < top + height; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        QRgb* const line = Row(bits, image.bytesPerLine(), y);
         std::fill(line + left, line + left + width, colour);
     }
 }
@@ -157,16 +164,23 @@ void TfrmMain::DrawBall(int cell) {
 
 // DrawBall without the copy to the screen.
 void TfrmMain::PaintBall(int cell) {
-    const QImage sprite = SpriteOnWhite(FBoard.FCells[cell]);
+    // The sprite as drawn on white, straight from the list: a resumed Expert board draws some
+    // 170 balls before the window is first shown.
+    const qint8 value = FBoard.FCells[cell];
+    const QImage& colour = BallSprites().Picture(value);
+    const QImage& mask = BallSprites().Mask(value);
     const QPoint at = CellCoords(cell);
     const int left = kPitch * at.x() + 2;
     const int top = kPitch * at.y() + 2;
+    uchar* const bits = FBoardBitmap.bits();
     for (int y = 0; y < kBallSide; ++y) {
-        const auto* from = reinterpret_cast<const QRgb*>(sprite.constScanLine(y));
-        auto* to = reinterpret_cast<QRgb*>(FBoardBitmap.scanLine(top + y)) + left;
+        const auto* from = reinterpret_cast<const QRgb*>(colour.constScanLine(y));
+        const uchar* opaque = mask.constScanLine(y);
+        QRgb* const to = Row(bits, FBoardBitmap.bytesPerLine(), top + y) + left;
         for (int x = 0; x < kBallSide; ++x) {
-            if (from[x] != kYellow) {
-                to[x] = from[x];
+            const QRgb pixel = opaque[x] ? from[x] : kWhite;
+            if (pixel != kYellow) {
+                to[x] = pixel;
             }
         }
     }

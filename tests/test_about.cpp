@@ -179,3 +179,27 @@ TEST(AboutCommand, ShowsTheBoxModelesslyBringsItToTheFrontAgainAndOkHidesIt) {
 }
 
 }  // namespace
+
+// Without a box given, the first About command makes one, and later ones show that same box.
+TEST(AboutCommand, MakesItsBoxAtTheFirstUseAndKeepsIt) {
+    TemporarySettings settings;
+    MessageRecorder messages;
+    TfrmMain frm;
+    ShowActive(frm);
+    ASSERT_EQ(frm.AboutBox, nullptr);
+
+    frm.mnuGameAbout->trigger();
+    QCoreApplication::processEvents();
+    TAboutBox* const box = frm.AboutBox;
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_FALSE(box->testAttribute(Qt::WA_QuitOnClose));
+    QTest::mouseClick(box->OKButton, Qt::LeftButton);
+    EXPECT_FALSE(box->isVisible());
+
+    frm.mnuGameAbout->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frm.AboutBox, box);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_THAT(messages.requests, IsEmpty());
+}

@@ -2,6 +2,7 @@
 // and level commands in the middle of a game, the instructions and the end of the score's blinking.
 
 #include <gmock/gmock.h>
+#include <algorithm>
 
 #include <QAction>
 #include <QActionGroup>
@@ -143,6 +144,10 @@ TEST(MainWindowMenu, GameHoldsTheTwelveItemsInOrderWithCaptionsShortcutsGlyphsAn
 
     const QList<QAction*> items = frm.mnuGame->actions();
     ASSERT_EQ(items.size(), std::ssize(kMenu));
+    // The glyphs come when the menu first opens, not at start-up.
+    EXPECT_TRUE(std::all_of(items.begin(), items.end(),
+                            [](const QAction* item) { return item->icon().isNull(); }));
+    emit frm.mnuGame->aboutToShow();
     const QActionGroup* levels = frm.mnuGameBeginner->actionGroup();
     ASSERT_NE(levels, nullptr);
     EXPECT_TRUE(levels->isExclusive());

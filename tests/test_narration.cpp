@@ -264,6 +264,7 @@ TEST(Narration, ControlsReadWhatTheyMean) {
 TEST(Narration, TheScoreBoardOpensOnTheNewRowAndGoesRowByRow) {
     Game g(9);
     g.frm.FLastEntry = 2;
+    g.frm.FBest[1] = {QStringLiteral("Quillo!"), QStringLiteral("24-Apr-2003"), 2147483647};
     g.frm.FBest[2] = {QStringLiteral("Ann"), QStringLiteral("3-May-2024"), 230};
     g.frm.FBest[3] = {QStringLiteral("Bo"), QStringLiteral("4-May-2024"), 120};
     {

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -814,6 +815,7 @@ TEST(Undo, TheItemIsGreyUntilAMoveIsMade) {
             .convertToFormat(QImage::Format_ARGB32);
     };
     EXPECT_FALSE(g.frm.mnuGameUndo->isEnabled());
+    emit g.frm.mnuGame->aboutToShow();
     EXPECT_EQ(grey(), g.frm.imgMenuItems.ToArgb(13).convertToFormat(QImage::Format_ARGB32));
     platform::SetRandSeed(11);
     g.frm.mnuGameNewClick(g.frm.mnuGameNew);

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <algorithm>
 
+#include "MoveChoice.h"
 #include "SavedGame.h"
 #include "platform/MessageDlg.h"
 #include "platform/PaintBox.h"
@@ -41,54 +42,6 @@ struct UndoWindow {
         frm.pbGridMouseUp(frm.pbGrid, Qt::LeftButton, {}, x, y);
     }
 
-    // The longest run of one colour (magic balls counting as any) through `to` if the ball on
-    // `from` went there.
-    int RunAfterMove(int from, int to) const {
-        const auto& cells = frm.FBoard.FCells;
-        const int colour = cells[from];
-        const auto matches = [&](int cell) {
-            return cell != from && cells[cell] >= 0 &&
-                   (cells[cell] == colour || cells[cell] == kMagic || colour == kMagic);
-        };
-        int longest = 0;
-        for (const auto& [dc, dr] : {std::pair{1, 0}, {0, 1}, {1, 1}, {1, -1}}) {
-            int run = 1;
-            for (const int sign : {-1, 1}) {
-                int column = to % frm.FCols + sign * dc;
-                int row = to / frm.FCols + sign * dr;
-                while (column >= 0 && column < frm.FCols && row >= 0 && row < frm.FRows &&
-                       matches(frm.CellIndex(column, row))) {
-                    ++run;
-                    column += sign * dc;
-                    row += sign * dr;
-                }
-            }
-            longest = std::max(longest, run);
-        }
-        return longest;
-    }
-
-    // A move of a player who makes the longest run there is: one cell's ball and its target.
-    std::pair<int, int> GreedyMove() {
-        std::pair<int, int> best{-1, -1};
-        int longest = 0;
-        for (int ball = 0; ball < frm.FCellCount; ++ball) {
-            if (frm.FBoard.FCells[ball] < 0) {
-                continue;
-            }
-            frm.ComputeDistances(ball);
-            for (int cell = 0; cell < frm.FCellCount; ++cell) {
-                if (frm.FDistance[cell] > 0 && frm.FDistance[cell] < 127) {
-                    if (const int run = RunAfterMove(ball, cell); run > longest) {
-                        longest = run;
-                        best = {ball, cell};
-                    }
-                }
-            }
-        }
-        return best;
-    }
-
     // The window starts on the empty board, whatever game an earlier window left.
     const bool fresh = RemoveSavedGameFile();
     TfrmMain frm;
@@ -109,9 +62,9 @@ void BM_ExpertGameHistory(benchmark::State& state) {
         platform::SetRandSeed(seed++);
         frm.mnuGameNewClick(frm.mnuGameNew);
         while (frm.FBoard.FFreeCells > 0) {
-            const auto [ball, target] = window.GreedyMove();
-            window.Click(ball);
-            window.Click(target);
+            const game::Move move = game::LongestRunMove(frm);
+            window.Click(move.ball);
+            window.Click(move.target);
             if (frm.FHistory.Count() > moves) {
                 moves = frm.FHistory.Count();
                 memory = frm.FHistory.Bytes();
@@ -138,9 +91,9 @@ void BM_TakeBackMove(benchmark::State& state) {
         platform::SetRandSeed(7);
         frm.mnuGameNewClick(frm.mnuGameNew);
         while (frm.FHistory.Count() <= state.range(0)) {
-            const auto [ball, target] = window.GreedyMove();
-            window.Click(ball);
-            window.Click(target);
+            const game::Move move = game::LongestRunMove(frm);
+            window.Click(move.ball);
+            window.Click(move.target);
         }
         state.ResumeTiming();
 

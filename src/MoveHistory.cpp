@@ -7,10 +7,6 @@ namespace {
 
 constexpr QByteArrayView kMoveName = "Move=";
 
-char BallChar(qint8 value) {
-    return value >= 0 && value <= 7 ? char('0' + value) : '.';
-}
-
 void AppendNumber(QByteArray& text, std::uint64_t value) {
     char digits[20];
     const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
@@ -78,6 +74,13 @@ private:
 };
 
 }  // namespace
+
+char BallChar(qint8 value) {
+    if (value == -1) {
+        return '.';
+    }
+    return value >= 0 && value <= 7 ? char('0' + value) : '?';
+}
 
 QByteArray MoveLine(const TMoveRecord& move) {
     QByteArray line;

@@ -42,6 +42,10 @@ struct TMoveRecord {
     bool operator==(const TMoveRecord&) const = default;
 };
 
+// A ball as the saved game writes it, in the rows of the board and in the moves' lines: '.' for an
+// empty cell (-1), '0' to '7' for a ball; '?' for anything else, which no reader takes.
+char BallChar(qint8 value);
+
 // A move's line of the saved game, without its line feed, its fields parted by blanks:
 //   Move=<From> <To> <Score> <LinesInRow> <Colours> <NextBalls> <StripMagic> <Seed> <cells>
 // with the next balls written as the saved game writes them, and <cells> a <cell>:<ball> for each

@@ -21,13 +21,6 @@ constexpr qint64 kLargestFile = 4096 + TMoveHistory::kMostBytes;
 // How many names beside the file are tried for what is set aside.
 constexpr int kAsideNames = 100;
 
-char BallChar(int value) {
-    if (value == -1) {
-        return '.';
-    }
-    return value >= 0 && value <= 7 ? char('0' + value) : '?';
-}
-
 QByteArray BallChars(const qint8* first, const qint8* last) {
     QByteArray chars;
     std::transform(first, last, std::back_inserter(chars), BallChar);

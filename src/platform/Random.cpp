@@ -12,7 +12,7 @@ struct Generator {
     RandomHook hook;
 };
 
-Generator& State() {
+Generator& TheGenerator() {
     static Generator state;
     return state;
 }
@@ -23,15 +23,15 @@ void Randomize() {
 }
 
 void SetRandSeed(std::uint32_t seed) {
-    State().seed = seed;
+    TheGenerator().seed = seed;
 }
 
 std::uint32_t RandSeed() {
-    return State().seed;
+    return TheGenerator().seed;
 }
 
 int Random(int n) {
-    Generator& g = State();
+    Generator& g = TheGenerator();
     if (g.hook) {
         return g.hook(n);
     }
@@ -45,7 +45,7 @@ int Random(int n) {
 }
 
 void SetRandomHook(RandomHook hook) {
-    State().hook = std::move(hook);
+    TheGenerator().hook = std::move(hook);
 }
 
 }  // namespace platform

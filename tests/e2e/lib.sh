@@ -352,3 +352,17 @@ expect_setting() {
   value=$(setting "$1" "$2") || fail "no $1/$2 in the settings file"
   [ "$value" = "$3" ] || fail "$1/$2 is \"$value\", not \"$3\""
 }
+
+# ball_cells CELLS: the cells that CELLS (a 9 x 9 board's rows joined by "/", "o" for a ball)
+# shows a ball on, one "column row" a line, row by row.
+ball_cells() {
+  local row column line
+  for row in $(seq 0 8); do
+    line=$(cut -d/ -f$((row + 1)) <<<"$1")
+    for column in $(seq 0 8); do
+      if [ "${line:$column:1}" = o ]; then
+        echo "$column $row"
+      fi
+    done
+  done
+}

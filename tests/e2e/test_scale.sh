@@ -16,16 +16,8 @@
 # restart; Ctrl+Minus, Ctrl+0 and Ctrl+= step from it. With --picture, the window at zoom 2 is
 # also written to FILE.png (README's docs/zoom.png is made so).
 set -euo pipefail
-if [ "${1:-}" = "--picture" ]; then
-  if [ $# -lt 2 ]; then
-    echo "usage: $(basename "$0") [--picture FILE.png] PATH/TO/tumbix" >&2
-    exit 2
-  fi
-  # Kept in the environment through the script's start inside a display of its own.
-  TUMBIX_E2E_PICTURE=$(realpath -m "$2")
-  export TUMBIX_E2E_PICTURE
-  shift 2
-fi
+# shellcheck source=tests/e2e/picture_option.sh
+source "$(dirname "${BASH_SOURCE[0]}")/picture_option.sh"
 
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
@@ -81,13 +73,8 @@ point() {
 # then presses on the closing vertical grid line, which selects nothing, and holds the first ball
 # down, which shows its frame beside the second's.
 select_by_corners() {
-  local tag=$1 balls_at=() row column line corner ball first_column first_row y d
-  for row in $(seq 0 8); do
-    line=$(cut -d/ -f$((row + 1)) <<<"$cells")
-    for column in $(seq 0 8); do
-      [ "${line:$column:1}" = o ] && balls_at+=("$column $row")
-    done
-  done
+  local tag=$1 balls_at=() row column corner ball first_column first_row y d
+  mapfile -t balls_at < <(ball_cells "$cells")
   for corner in centre tl tr bl br; do
     for ball in "${balls_at[0]}" "${balls_at[1]}"; do
       read -r column row <<<"$ball"

@@ -6,16 +6,8 @@
 # and holds after a restart. With --picture, the window with the symbols is also written to
 # FILE.png (README's docs/symbols.png is made so).
 set -euo pipefail
-if [ "${1:-}" = "--picture" ]; then
-  if [ $# -lt 2 ]; then
-    echo "usage: $(basename "$0") [--picture FILE.png] PATH/TO/tumbix" >&2
-    exit 2
-  fi
-  # Kept in the environment through the script's start inside a display of its own.
-  TUMBIX_E2E_PICTURE=$(realpath -m "$2")
-  export TUMBIX_E2E_PICTURE
-  shift 2
-fi
+# shellcheck source=tests/e2e/picture_option.sh
+source "$(dirname "${BASH_SOURCE[0]}")/picture_option.sh"
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_init "${BASH_SOURCE[0]}" "$@"

@@ -119,13 +119,7 @@ poll "the board at zoom 2" 20 zoomed_board zoom-2
 [ "$(balls)" -eq 5 ] || fail "the zoomed board shows $(balls) balls, not 5"
 
 step "a press on a corner pixel of a ball's cell at zoom 2 selects it"
-balls_at=()
-for row in $(seq 0 8); do
-  line=$(cut -d/ -f$((row + 1)) <<<"$cells")
-  for column in $(seq 0 8); do
-    [ "${line:$column:1}" = o ] && balls_at+=("$column $row")
-  done
-done
+mapfile -t balls_at < <(ball_cells "$cells")
 for press in "${balls_at[0]} 0" "${balls_at[1]} 53"; do
   read -r column row corner <<<"$press"
   seat move $((zoomed_x + 54 * column + corner)) $((zoomed_y + 54 * row + corner))

@@ -4,6 +4,9 @@ ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 600
 JOBS       ?= $(shell nproc)
+# One job more than cores for the builds and the Release tree's tests: while a job waits (on the
+# disk, on a link, on a program under test that mostly waits for its display) a core has work.
+BUSY_JOBS  ?= $(shell echo $$(($(JOBS) + 1)))
 CMAKE_GEN  := -G "Unix Makefiles"
 
 .PHONY: run test check build build-bench build-asan build-fuzz fuzz deps bench assets package \
@@ -22,7 +25,7 @@ deps:
 
 build: deps
 	$(configure_release)
-	cmake --build $(BUILD) -j $(JOBS)
+	cmake --build $(BUILD) -j $(BUSY_JOBS)
 
 # The benchmarks of the Release tree, which its "all" leaves out.
 build-bench: build
@@ -32,13 +35,13 @@ build-bench: build
 build-asan: deps
 	cmake -S . -B $(ASAN_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DTUMBIX_SANITIZE=ON \
 		$(werror_flag)
-	cmake --build $(ASAN_BUILD) -j $(JOBS) $(if $(ASAN_TARGETS),--target $(ASAN_TARGETS))
+	cmake --build $(ASAN_BUILD) -j $(BUSY_JOBS) $(if $(ASAN_TARGETS),--target $(ASAN_TARGETS))
 
 # The libFuzzer targets (fuzz/), built with clang, AddressSanitizer and UndefinedBehaviorSanitizer.
 build-fuzz: deps
 	cmake -S . -B $(FUZZ_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 		-DCMAKE_CXX_COMPILER=clang++ -DTUMBIX_FUZZ=ON $(werror_flag)
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers
+	cmake --build $(FUZZ_BUILD) -j $(BUSY_JOBS) --target fuzzers
 
 # Builds only the program and its audio module: a user needs no tests, and after `make test`
 # these are all that is rebuilt without warnings as errors.
@@ -55,7 +58,7 @@ run: deps
 # end-to-end scripts, the package and the checks of the committed files; then each fuzz target's
 # past findings and a short fuzzing run of each. The tests of a tree run side by side, and a tree
 # without tests fails.
-CTEST = ctest --output-on-failure --no-tests=error -j $(JOBS)
+CTEST = ctest --output-on-failure --no-tests=error
 RELEASE_TESTS = fit|source|package|soak|e2e
 ASAN_TESTS = unit|e2e-leaks
 # The sanitizer tree and the fuzz targets run as one ctest run (SANITIZED_RUN lists both trees),
@@ -65,15 +68,15 @@ test: WERROR = ON
 # The sanitizer tree builds only the programs that its tests run.
 test: ASAN_TARGETS = tumbix tumbix_tests tumbix_sound_tests tumbix_screen_tests
 test: build build-asan build-fuzz
-	cd $(BUILD) && $(CTEST) -L '^($(RELEASE_TESTS))$$'
+	cd $(BUILD) && $(CTEST) -j $(BUSY_JOBS) -L '^($(RELEASE_TESTS))$$'
 	mkdir -p $(SANITIZED_RUN)
 	printf 'subdirs("%s" "%s")\n' "$(abspath $(ASAN_BUILD))" "$(abspath $(FUZZ_BUILD))" \
 		>$(SANITIZED_RUN)/CTestTestfile.cmake
-	cd $(SANITIZED_RUN) && $(CTEST) -L '^($(ASAN_TESTS)|fuzz)$$'
+	cd $(SANITIZED_RUN) && $(CTEST) -j $(JOBS) -L '^($(ASAN_TESTS)|fuzz)$$'
 
 # The inner loop: the unit and fit suites of the Release tree, in under a minute once it is built.
 check: build
-	cd $(BUILD) && $(CTEST) -L '^(unit|fit)$$'
+	cd $(BUILD) && $(CTEST) -j $(JOBS) -L '^(unit|fit)$$'
 
 # Fuzzes each target for FUZZ_SECONDS; failing inputs are kept in $(FUZZ_BUILD)/fuzz/artifacts/.
 fuzz: build-fuzz

@@ -1,274 +1,41 @@
-// Taking moves back: a move's line as the history and the saved game keep it, each kind of move
-// undone to exactly the state before it and played again to the same outcome, a whole game taken
-// back to its start, the question at the first undo and the unranked game that it makes, such a
-// game at a full board, a turn cut short, and a game saved and resumed with its moves and its
-// mark.
+// Taking moves back: each kind of move undone to exactly the state before it and played again to
+// the same outcome, a whole game taken back to its start, a turn cut short, a press or a selection
+// pending, a save that fails, what a screen reader reads afterwards, and the item grey until a
+// move is made.
 
 #include <gmock/gmock.h>
 
-#include <QAbstractButton>
 #include <QAccessible>
-#include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
 #include <QTest>
-#include <QTimer>
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "BoardAccessible.h"
 #include "ControlDriver.h"
-#include "DialogDriver.h"
 #include "GameFixture.h"
-#include "MoveHistory.h"
 #include "SavedGame.h"
 #include "SettingsSeam.h"
+#include "UndoState.h"
 #include "platform/Exception.h"
 #include "platform/PaintBox.h"
-#include "platform/RzButton.h"
 #include "platform/RzLabel.h"
-#include "uNewHighScore.h"
 
 using game::Game;
 using game::Rows;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using undo::ExpectUndoSame;
+using undo::UndoNeighbourMove;
+using undo::UndoState;
+using undo::UndoStateOf;
+using undo::UndoWithAnswer;
 
 namespace {
-
-// --- A move's line ------------------------------------------------------------------------------
-
-TMoveRecord UndoSampleMove() {
-    return {.From = 40,
-            .To = 41,
-            .Score = 1234,
-            .LinesInRow = 2,
-            .Colours = 6,
-            .NextBalls = {3, 7, 0},
-            .StripMagic = 5,
-            .Seed = 4294967295u,
-            .Cells = {{3, kEmpty}, {40, 5}, {41, kEmpty}, {80, kMagic}}};
-}
-
-const QByteArray kUndoSampleLine = "Move=40 41 1234 2 6 370 5 4294967295 3:. 40:5 41:. 80:7";
-
-// The sample line with its first occurrence of `from` replaced.
-QByteArray UndoSampleWith(const QByteArray& from, const QByteArray& to) {
-    QByteArray line = kUndoSampleLine;
-    const qsizetype at = line.indexOf(from);
-    EXPECT_GE(at, 0) << from.toStdString();
-    return line.replace(at, from.size(), to);
-}
-
-}  // namespace
-
-TEST(MoveLine, IsReadableAndReadsBack) {
-    EXPECT_EQ(MoveLine(UndoSampleMove()), kUndoSampleLine);
-    EXPECT_EQ(ReadMoveLine(kUndoSampleLine, 81), UndoSampleMove());
-    const TMoveRecord edges{.From = 224,
-                            .To = 0,
-                            .Score = std::numeric_limits<qint32>::max(),
-                            .LinesInRow = 225,
-                            .Colours = 4,
-                            .NextBalls = {0, 0, 0},
-                            .StripMagic = 7,
-                            .Seed = 0,
-                            .Cells = {{0, kEmpty}, {224, 3}}};
-    const QByteArray line = MoveLine(edges);
-    EXPECT_EQ(line, "Move=224 0 2147483647 225 4 000 7 0 0:. 224:3");
-    EXPECT_EQ(ReadMoveLine(line, 225), edges);
-}
-
-TEST(MoveLine, DamagedLinesGiveNoMove) {
-    const std::vector<std::pair<std::string, QByteArray>> cases = {
-        {"no name", kUndoSampleLine.mid(5)},
-        {"another name", UndoSampleWith("Move=", "Mover=")},
-        {"a ball that left a cell off the board", UndoSampleWith("Move=40 ", "Move=81 ")},
-        {"a target off the board", UndoSampleWith(" 41 1234", " 81 1234")},
-        {"a changed cell off the board", UndoSampleWith("80:7", "81:7")},
-        {"changed cells out of order", UndoSampleWith("40:5 41:.", "41:. 40:5")},
-        {"a changed cell twice", UndoSampleWith("41:.", "40:.")},
-        {"a cell without its ball", UndoSampleWith(" 80:7", " 80:")},
-        {"a cell without its colon", UndoSampleWith(" 80:7", " 807")},
-        {"a ball of 8", UndoSampleWith("80:7", "80:8")},
-        {"a negative score", UndoSampleWith(" 1234 ", " -1234 ")},
-        {"a score beyond 32 bits", UndoSampleWith(" 1234 ", " 2147483648 ")},
-        {"a number with a leading zero", UndoSampleWith(" 1234 ", " 01234 ")},
-        {"more lines in a row than cells", UndoSampleWith(" 2 6 ", " 82 6 ")},
-        {"three colours", UndoSampleWith(" 2 6 ", " 2 3 ")},
-        {"eight colours", UndoSampleWith(" 2 6 ", " 2 8 ")},
-        {"two next balls", UndoSampleWith(" 370 ", " 37 ")},
-        {"an empty next ball", UndoSampleWith(" 370 ", " 3.0 ")},
-        {"strip bits beyond the three slots", UndoSampleWith(" 370 5 ", " 370 8 ")},
-        {"no strip bits", UndoSampleWith(" 370 5 ", " 370 ")},
-        {"a seed beyond 32 bits", UndoSampleWith("4294967295", "4294967296")},
-        {"two blanks", UndoSampleWith("41 1234", "41  1234")},
-        {"a blank at the end", kUndoSampleLine + " "},
-        {"a carriage return at the end", kUndoSampleLine + "\r"},
-        {"a line feed inside", UndoSampleWith(" 3:.", "\n3:.")},
-        {"nothing", QByteArray()},
-    };
-    for (const auto& [label, line] : cases) {
-        EXPECT_EQ(ReadMoveLine(line, 81), std::nullopt) << label << ": " << line.toStdString();
-    }
-}
-
-TEST(MoveHistory, KeepsTheMovesInOrderAndGivesTheLastBack) {
-    TMoveHistory history;
-    EXPECT_TRUE(history.IsEmpty());
-    TMoveRecord second = UndoSampleMove();
-    second.Score = 2000;
-    second.Cells = {{7, 1}};
-    history.Add(UndoSampleMove());
-    history.Add(second);
-    EXPECT_EQ(history.Count(), 2);
-    EXPECT_EQ(history.Lines(), kUndoSampleLine + "\n" + MoveLine(second) + "\n");
-    EXPECT_EQ(history.Last(), second);
-    history.DropLast();
-    EXPECT_EQ(history.Last(), UndoSampleMove());
-    EXPECT_EQ(history.Lines(), kUndoSampleLine + "\n");
-    history.DropLast();
-    EXPECT_TRUE(history.IsEmpty());
-    EXPECT_TRUE(history.Lines().isEmpty());
-    history.Add(second);
-    history.Clear();
-    EXPECT_TRUE(history.IsEmpty());
-}
-
-// A history that would outgrow its limit forgets its oldest moves, an eighth of the limit at a
-// time, and keeps the newest whole.
-TEST(MoveHistory, ForgetsTheOldestMovesBeyondItsLimit) {
-    TMoveHistory history;
-    TMoveRecord move = UndoSampleMove();
-    int added = 0;
-    qsizetype most = 0;
-    for (; added < 40000 && history.Count() == added; ++added) {
-        move.Seed = std::uint32_t(added);
-        history.Add(move);
-        most = std::max(most, history.Lines().size());
-    }
-    ASSERT_LT(added, 40000) << "nothing was forgotten";
-    EXPECT_LE(most, TMoveHistory::kMostBytes);
-    EXPECT_LE(history.Lines().size(), TMoveHistory::kMostBytes / 8 * 7);
-    EXPECT_GT(history.Lines().size(),
-              TMoveHistory::kMostBytes / 8 * 7 - kUndoSampleLine.size() - 1);
-    EXPECT_EQ(history.Last(), move);
-    // The moves kept are the newest, in order.
-    const int kept = history.Count();
-    for (int i = 0; i < kept; ++i) {
-        EXPECT_EQ(history.Last().Seed, std::uint32_t(added - 1 - i));
-        history.DropLast();
-    }
-    EXPECT_TRUE(history.IsEmpty());
-}
-
-namespace {
-
-// --- The window -------------------------------------------------------------------------------
-
-// Everything of the game that a move can change, and what the window shows of it.
-struct UndoState {
-    Rows cells;
-    int freeCells;
-    qint32 score;
-    int linesInRow;
-    int colours;
-    int lineBonus;
-    std::array<qint8, 3> next;
-    std::uint32_t seed;
-    int selected;
-    int pressed;
-    QString marks;
-    QString scoreText;
-    QString scoreName;
-    QString stripName;
-    bool blinking;
-    QImage board;
-    QImage screen;
-    QImage strip;
-};
-
-UndoState UndoStateOf(const Game& g) {
-    const TfrmMain& frm = g.frm;
-    return {g.Cells(),
-            frm.FBoard.FFreeCells,
-            frm.FBoard.FScore,
-            frm.FLinesInRow,
-            frm.FColours,
-            frm.FLineBonus,
-            frm.FBoard.FNextBalls,
-            platform::RandSeed(),
-            frm.FSelectedCell,
-            frm.FPressedCell,
-            frm.lblNumberFinishedLines->text(),
-            frm.RzLabel1->text(),
-            frm.RzLabel1->accessibleName(),
-            frm.pbTopBalls->accessibleName(),
-            frm.RzLabel1->Blinking(),
-            frm.FBoardBitmap,
-            frm.pbGrid->Snapshot(),
-            frm.pbTopBalls->Snapshot()};
-}
-
-// Field by field; the window's pictures too when `pictures` is set. The score's blinking is left
-// out: an undo ends it, whatever the state before the move showed for a second.
-void ExpectUndoSame(const UndoState& actual, const UndoState& expected, bool pictures = true) {
-    EXPECT_EQ(actual.cells, expected.cells);
-    EXPECT_EQ(actual.freeCells, expected.freeCells);
-    EXPECT_EQ(actual.score, expected.score);
-    EXPECT_EQ(actual.linesInRow, expected.linesInRow);
-    EXPECT_EQ(actual.colours, expected.colours);
-    EXPECT_EQ(actual.lineBonus, expected.lineBonus);
-    EXPECT_EQ(actual.next, expected.next);
-    EXPECT_EQ(actual.seed, expected.seed);
-    EXPECT_EQ(actual.selected, expected.selected);
-    EXPECT_EQ(actual.pressed, expected.pressed);
-    EXPECT_EQ(actual.marks, expected.marks);
-    EXPECT_EQ(actual.scoreText, expected.scoreText);
-    EXPECT_EQ(actual.scoreName, expected.scoreName);
-    EXPECT_EQ(actual.stripName, expected.stripName);
-    if (pictures) {
-        EXPECT_TRUE(actual.board == expected.board) << "the board images differ";
-        EXPECT_TRUE(actual.screen == expected.screen) << "the screens differ";
-        EXPECT_TRUE(actual.strip == expected.strip) << "the strips differ";
-    }
-}
-
-// The Undo command as the menu gives it, with the answer to the question if it comes. A move
-// taken back leaves the score still.
-void UndoWithAnswer(Game& g, int answer = platform::mrYes) {
-    const int moves = g.frm.FHistory.Count();
-    g.messages.answers = {answer};
-    g.frm.mnuGameUndo->trigger();
-    g.messages.answers.clear();
-    if (g.frm.FHistory.Count() < moves) {
-        EXPECT_FALSE(g.frm.RzLabel1->Blinking());
-    }
-}
-
-// A move from a ball to an empty neighbour, the first there is.
-game::Move UndoNeighbourMove(const TfrmMain& frm) {
-    for (const int ball : game::MovableBalls(frm)) {
-        const int column = ball % frm.FCols;
-        const std::pair<bool, int> beside[] = {
-            {column > 0, ball - 1},
-            {column < frm.FCols - 1, ball + 1},
-            {ball >= frm.FCols, ball - frm.FCols},
-            {ball < frm.FCellCount - frm.FCols, ball + frm.FCols}};
-        for (const auto& [exists, cell] : beside) {
-            if (exists && frm.FBoard.FCells[cell] == kEmpty) {
-                return {ball, cell};
-            }
-        }
-    }
-    ADD_FAILURE() << "no ball can move";
-    return {};
-}
 
 // The board of the thrown line: a full board without lines but for the target (4, 7), the
 // ball at (4, 8) beside it and four balls of colour 0 before that ball in row 8. The ball moves
@@ -477,149 +244,6 @@ TEST(Undo, AWholeGameGoesBackToItsStartAndPlaysAgainToTheSameEnd) {
     EXPECT_THAT(g.Pauses(), testing::Not(IsEmpty()));
 }
 
-// The first undo of a game asks whether to give up its ranking, in a warning box whose default
-// is No. No leaves everything as it was; Yes takes the move back and marks the game unranked in
-// the caption, and the later undos of the game ask nothing. New and a level end the mark.
-TEST(Undo, TheFirstUndoAsksOnceAndNewOrALevelEndsTheUnrankedGame) {
-    Game g(9);
-    g.frm.mnuGameExpertClick(g.frm.mnuGameIntermediate);
-    const QString caption = g.frm.windowTitle();
-    ASSERT_EQ(caption, "Tumbix! v1.25 - Intermediate");
-    platform::SetRandSeed(7);
-    g.frm.mnuGameNewClick(g.frm.mnuGameNew);
-    for (int turn = 0; turn < 2; ++turn) {
-        const game::Move move = UndoNeighbourMove(g.frm);
-        g.Click(move.ball);
-        g.Click(move.target);
-    }
-    const UndoState twoMoves = UndoStateOf(g);
-    const QByteArray saved = SavedGameText(g.frm.GameInProgress());
-
-    UndoWithAnswer(g, platform::mrNo);
-    ASSERT_EQ(g.messages.requests.size(), 1u);
-    const platform::MessageRequest question = g.messages.requests[0];
-    EXPECT_EQ(question.text,
-              "A game in which a move is taken back does not enter the high scores.\n\rDo you "
-              "want to take back your last move?");
-    EXPECT_EQ(question.type, platform::TMsgDlgType::mtWarning);
-    EXPECT_EQ(question.buttons, platform::mbYes | platform::mbNo);
-    EXPECT_EQ(question.defaultButton, platform::mbNo);
-    const std::unique_ptr<QMessageBox> box = platform::MessageBox(question);
-    ASSERT_NE(box->defaultButton(), nullptr);
-    EXPECT_EQ(box->defaultButton()->text(), "&No");
-    ExpectUndoSame(UndoStateOf(g), twoMoves);
-    EXPECT_FALSE(g.frm.FUnranked);
-    EXPECT_EQ(g.frm.windowTitle(), caption);
-    EXPECT_EQ(g.frm.FHistory.Count(), 2);
-    EXPECT_EQ(SavedGameText(g.frm.GameInProgress()), saved);
-
-    g.Forget();
-    UndoWithAnswer(g, platform::mrYes);
-    EXPECT_EQ(g.messages.requests.size(), 1u);
-    EXPECT_TRUE(g.frm.FUnranked);
-    EXPECT_EQ(g.frm.windowTitle(), caption + " (unranked)");
-    EXPECT_EQ(g.frm.FHistory.Count(), 1);
-    EXPECT_TRUE(ReadSavedGameFile().Game->Unranked);
-
-    g.Forget();
-    g.frm.mnuGameUndo->trigger();
-    EXPECT_THAT(g.messages.requests, IsEmpty());
-    EXPECT_EQ(g.frm.FHistory.Count(), 0);
-    EXPECT_EQ(g.frm.windowTitle(), caption + " (unranked)");
-
-    g.frm.mnuGameNewClick(g.frm.mnuGameNew);
-    EXPECT_FALSE(g.frm.FUnranked);
-    EXPECT_EQ(g.frm.windowTitle(), caption);
-    EXPECT_FALSE(ReadSavedGameFile().Game->Unranked);
-
-    // A new game asks again, and a level ends its history and its mark.
-    const game::Move move = UndoNeighbourMove(g.frm);
-    g.Click(move.ball);
-    g.Click(move.target);
-    g.Forget();
-    UndoWithAnswer(g, platform::mrYes);
-    EXPECT_EQ(g.messages.requests.size(), 1u);
-    EXPECT_EQ(g.frm.windowTitle(), caption + " (unranked)");
-    g.Click(move.ball);
-    g.Click(move.target);
-    EXPECT_TRUE(g.frm.mnuGameUndo->isEnabled());
-    g.frm.mnuGameExpertClick(g.frm.mnuGameExpert);
-    EXPECT_FALSE(g.frm.FUnranked);
-    EXPECT_EQ(g.frm.windowTitle(), "Tumbix! v1.25 - Expert");
-    EXPECT_FALSE(g.frm.mnuGameUndo->isEnabled());
-    EXPECT_TRUE(g.frm.FHistory.IsEmpty());
-}
-
-// A game that fills the board after a move was taken back ends with the verse: no name is asked
-// and no table changes; the same game without the undo enters the table. A finished game has no
-// move to take back.
-TEST(Undo, AnUnrankedGameEndsAtAFullBoardWithoutAName) {
-    for (const bool undone : {false, true}) {
-        SCOPED_TRACE(undone ? "unranked" : "ranked");
-        Game g(9);
-        for (TBestplayer& best : g.frm.FBest) {
-            best.Score = 0;
-        }
-        // Five empty cells: a move and its throw leave two, the next move fills the board; no
-        // two neighbours share a colour, so no line can form.
-        Rows rows = game::NoLines(9);
-        for (const int column : {1, 4, 5, 6, 7}) {
-            rows[column == 1 ? 0 : 8][column] = '.';
-        }
-        g.Place(rows);
-        g.frm.FBoard.FScore = 777;
-        platform::SetRandSeed(5);
-        const std::array<TBestplayer, 30> tables = g.frm.FBest;
-        const game::Move first = UndoNeighbourMove(g.frm);
-        g.Click(first.ball);
-        g.Click(first.target);
-        if (undone) {
-            UndoWithAnswer(g);
-            g.Click(first.ball);
-            g.Click(first.target);
-        }
-        ASSERT_EQ(g.frm.FBoard.FFreeCells, 2);
-        g.Forget();
-        // The ranked game enters its name; a dialog in the unranked one is closed and told.
-        bool asked = false;
-        QTimer guard;
-        if (undone) {
-            QObject::connect(&guard, &QTimer::timeout, [&asked] {
-                if (auto* dialog =
-                        qobject_cast<TfrmHighScore*>(QApplication::activeModalWidget())) {
-                    asked = true;
-                    dialog->reject();
-                }
-            });
-            guard.start(0);
-        } else {
-            WhenActive<TfrmHighScore>([](TfrmHighScore& dialog) {
-                dialog.PlayerName->setText(QStringLiteral("Ann"));
-                QTest::mouseClick(dialog.RzButton1, Qt::LeftButton);
-            });
-        }
-        const game::Move last = UndoNeighbourMove(g.frm);
-        g.Click(last.ball);
-        g.Click(last.target);
-        EXPECT_FALSE(asked) << "a name was asked";
-        ASSERT_EQ(g.frm.FBoard.FFreeCells, 0);
-        EXPECT_FALSE(g.frm.mnuGameUndo->isEnabled());
-        EXPECT_FALSE(g.frm.CanUndo());
-        if (undone) {
-            ASSERT_EQ(g.messages.requests.size(), 1u);
-            EXPECT_EQ(g.messages.requests[0].type, platform::TMsgDlgType::mtInformation);
-            EXPECT_EQ(g.messages.requests[0].text,
-                      "Stay the patient course\n\rOf little worth is your ire\n\rThe game is "
-                      "over.");
-            EXPECT_TRUE(g.frm.FBest == tables) << "a table changed";
-        } else {
-            EXPECT_THAT(g.messages.requests, IsEmpty());
-            EXPECT_EQ(g.frm.FBest[0].PlayerName, "Ann");
-            EXPECT_EQ(g.frm.FBest[0].Score, 777);
-        }
-    }
-}
-
 // A turn cut short by an error at any of its pauses is a move all the same: Undo takes it back to
 // exactly the state before it.
 TEST(Undo, ATurnCutShortAtAnyPauseIsTakenBackWhole) {
@@ -743,65 +367,6 @@ TEST(Undo, ScreenReadersReadTheBoardAsItIsAgain) {
     EXPECT_EQ(board->child(other)->text(QAccessible::Name), "Row 3, column 9, red ball");
     EXPECT_EQ(name(g.frm.RzLabel1), "Score 0");
     EXPECT_EQ(name(g.frm.pbTopBalls), "Next balls: red, green, grey");
-}
-
-namespace {
-
-// A seeded game of a few turns, the last taken back: its states before each turn.
-std::vector<UndoState> UndoPlayedGame(Game& g, int turns) {
-    platform::SetRandSeed(3107);
-    g.frm.mnuGameNewClick(g.frm.mnuGameNew);
-    std::vector<UndoState> before;
-    for (int turn = 0; turn < turns; ++turn) {
-        before.push_back(UndoStateOf(g));
-        const game::Move move = game::LongestRunMove(g.frm);
-        g.Click(move.ball);
-        g.Click(move.target);
-    }
-    return before;
-}
-
-}  // namespace
-
-// Closed and started again, an unranked game is unranked still and takes its moves back, without
-// the question, to exactly the states before them; a ranked one with moves asks at its first undo.
-TEST(Undo, AResumedGameKeepsItsMovesAndItsMark) {
-    for (const bool unranked : {true, false}) {
-        SCOPED_TRACE(unranked ? "unranked" : "ranked");
-        const TemporarySettings settings;
-        std::vector<UndoState> before;
-        TSavedGame kept;
-        {
-            Game g(11, {.colours = 6, .magic = true, .magicFreq = 97});
-            before = UndoPlayedGame(g, 7);
-            if (unranked) {
-                UndoWithAnswer(g);
-                before.pop_back();
-            }
-            kept = g.frm.GameInProgress();
-            EXPECT_EQ(kept.Unranked, unranked);
-            EXPECT_EQ(kept.Moves.Count(), int(before.size()));
-        }
-        EXPECT_EQ(ReadSavedGameFile().Game, kept);
-        Game g{game::AsStarted{}};
-        EXPECT_EQ(g.frm.GameInProgress(), kept);
-        EXPECT_EQ(g.frm.FUnranked, unranked);
-        EXPECT_EQ(g.frm.windowTitle().endsWith(" (unranked)"), unranked);
-        EXPECT_TRUE(g.frm.windowTitle().startsWith("Tumbix! v1.25 - Intermediate"));
-        EXPECT_TRUE(g.frm.mnuGameUndo->isEnabled());
-        EXPECT_THAT(g.messages.requests, IsEmpty());
-        g.messages.answers = {platform::mrYes};
-        for (int turn = int(before.size()) - 1; turn >= 0; --turn) {
-            SCOPED_TRACE(testing::Message() << "back before turn " << turn);
-            g.frm.mnuGameUndo->trigger();
-            // A resumed window draws its strip afresh: its pictures are those of the board.
-            ExpectUndoSame(UndoStateOf(g), before[turn], false);
-            EXPECT_TRUE(g.frm.FBoardBitmap == before[turn].board);
-        }
-        EXPECT_EQ(g.messages.requests.size(), unranked ? 0u : 1u);
-        EXPECT_FALSE(g.frm.mnuGameUndo->isEnabled());
-        EXPECT_TRUE(g.frm.FUnranked);
-    }
 }
 
 // The item is grey, with the grey copy of its glyph, until a move is made: not at the start, not

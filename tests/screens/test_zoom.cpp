@@ -17,6 +17,7 @@
 #include <cmath>
 #include <string>
 
+#include "BoardPixels.h"
 #include "ControlDriver.h"
 #include "DialogDriver.h"
 #include "GameFixture.h"
@@ -77,23 +78,6 @@ QImage Enlarged(const QImage& picture, int zoom) {
         }
     }
     return large;
-}
-
-std::string FirstZoomDifference(const QImage& a, const QImage& b) {
-    if (a.size() != b.size()) {
-        return "sizes differ";
-    }
-    if (a == b) {
-        return "same";
-    }
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            if (a.pixel(x, y) != b.pixel(x, y)) {
-                return "differ at " + std::to_string(x) + "," + std::to_string(y);
-            }
-        }
-    }
-    return "same";
 }
 
 // A press and a release of the left button at the centre of a device pixel of the window, as Qt
@@ -199,11 +183,11 @@ TEST(Zoom, TheWindowAtEachZoomIsTheWindowAtOneEnlarged) {
             const QRect& one = placesAtOne[i];
             EXPECT_EQ(places[i], QRect(one.topLeft() * zoom, one.size() * zoom)) << i;
         }
-        EXPECT_EQ(FirstZoomDifference(ClientPixels(frm), Enlarged(atOne, zoom)), "same");
+        EXPECT_EQ(boardpixels::FirstDifference(ClientPixels(frm), Enlarged(atOne, zoom)), "same");
     }
     // Back at 1, every pixel is as it was.
     frm.SetZoom(1);
-    EXPECT_EQ(FirstZoomDifference(ClientPixels(frm), atOne), "same");
+    EXPECT_EQ(boardpixels::FirstDifference(ClientPixels(frm), atOne), "same");
     EXPECT_EQ(geometryAtOne(), placesAtOne);
 }
 

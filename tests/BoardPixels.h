@@ -1,7 +1,7 @@
 #pragma once
 
-// For the tests of the board view: white, the first pixel where two images differ, and a square
-// of one colour.
+// For the tests of the board view: white, the first pixel where two images differ, a picture
+// enlarged pixel for pixel, and a square of one colour.
 
 #include <QImage>
 #include <string>
@@ -26,6 +26,19 @@ inline std::string FirstDifference(const QImage& a, const QImage& b) {
         }
     }
     return "same";
+}
+
+// The picture with each pixel made a zoom x zoom block.
+inline QImage Enlarged(const QImage& picture, int zoom) {
+    QImage large(picture.size() * zoom, QImage::Format_RGB32);
+    for (int y = 0; y < large.height(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(picture.constScanLine(y / zoom));
+        auto* to = reinterpret_cast<QRgb*>(large.scanLine(y));
+        for (int x = 0; x < large.width(); ++x) {
+            to[x] = from[x / zoom];
+        }
+    }
+    return large;
 }
 
 inline QImage Filled(int side, QRgb colour) {

@@ -23,6 +23,7 @@
 #include "uAbout.h"
 #include "uNewHighScore.h"
 
+using boardpixels::Enlarged;
 using boardpixels::FirstDifference;
 using game::Game;
 
@@ -63,19 +64,6 @@ QImage ClientArea(const TfrmMain& frm, const QImage& window) {
     const qreal ratio = frm.devicePixelRatio();
     const QRect client = frm.centralWidget()->geometry();
     return window.copy(QRect(client.topLeft() * ratio, client.size() * ratio));
-}
-
-// The picture with each pixel made a zoom x zoom block.
-QImage Enlarged(const QImage& picture, int zoom) {
-    QImage large(picture.size() * zoom, QImage::Format_RGB32);
-    for (int y = 0; y < large.height(); ++y) {
-        const auto* from = reinterpret_cast<const QRgb*>(picture.constScanLine(y / zoom));
-        auto* to = reinterpret_cast<QRgb*>(large.scanLine(y));
-        for (int x = 0; x < large.width(); ++x) {
-            to[x] = from[x / zoom];
-        }
-    }
-    return large;
 }
 
 // A press at the centre of a device pixel of the window, as Qt delivers a real one: the widget's

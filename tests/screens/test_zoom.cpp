@@ -67,19 +67,6 @@ QImage ClientPixels(TfrmMain& frm) {
         .convertToFormat(QImage::Format_RGB32);
 }
 
-// The picture with each pixel made a zoom x zoom block.
-QImage Enlarged(const QImage& picture, int zoom) {
-    QImage large(picture.size() * zoom, QImage::Format_RGB32);
-    for (int y = 0; y < large.height(); ++y) {
-        const auto* from = reinterpret_cast<const QRgb*>(picture.constScanLine(y / zoom));
-        auto* to = reinterpret_cast<QRgb*>(large.scanLine(y));
-        for (int x = 0; x < large.width(); ++x) {
-            to[x] = from[x / zoom];
-        }
-    }
-    return large;
-}
-
 // A press and a release of the left button at the centre of a device pixel of the window, as Qt
 // delivers real ones: the widget's point rounded to whole logical pixels, the window's exact.
 void ClickDevicePixel(TPaintBox& box, QPoint device) {
@@ -183,7 +170,9 @@ TEST(Zoom, TheWindowAtEachZoomIsTheWindowAtOneEnlarged) {
             const QRect& one = placesAtOne[i];
             EXPECT_EQ(places[i], QRect(one.topLeft() * zoom, one.size() * zoom)) << i;
         }
-        EXPECT_EQ(boardpixels::FirstDifference(ClientPixels(frm), Enlarged(atOne, zoom)), "same");
+        EXPECT_EQ(
+            boardpixels::FirstDifference(ClientPixels(frm), boardpixels::Enlarged(atOne, zoom)),
+            "same");
     }
     // Back at 1, every pixel is as it was.
     frm.SetZoom(1);

@@ -1,7 +1,6 @@
 // The program's entry: the application, the main window, the event loop.
 
 #include <QIcon>
-#include <QPixmap>
 #include <QPointer>
 #include <QStringList>
 #include <csignal>
@@ -118,9 +117,7 @@ int main(int argc, char** argv) {
     TApplication::setApplicationName(QStringLiteral("Tumbix!"));
     TApplication::setApplicationVersion(QStringLiteral(TUMBIX_VERSION));
     TApplication::setOrganizationName(QStringLiteral("Zendrel"));
-    // From a pixmap: a QIcon made from a file name first looks for an icon engine plugin for its
-    // suffix, which costs more than the picture.
-    TApplication::setWindowIcon(QIcon(QPixmap(QStringLiteral(":/assets/MAINICON.png"))));
+    TApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/MAINICON.png")));
     // The player may play, and learns before the first move what will not be kept.
     if (const QString reason = platform::WhyNotWritable(settingsFile); !reason.isEmpty()) {
         platform::MessageDlg(platform::UnwritableSettingsMessage(settingsFile, reason),

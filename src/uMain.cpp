@@ -157,23 +157,22 @@ TfrmMain::TfrmMain(QWidget* parent)
     platform::WatchScale(*this, [this] { FollowScale(); });
 }
 
-QAction* TfrmMain::AddMenuItem(const char* name, const QString& caption, int glyph) {
+QAction* TfrmMain::AddMenuItem(const char* name, const QString& caption, int glyph, int greyGlyph) {
     auto* item = mnuGame->addAction(caption);
     item->setObjectName(QLatin1String(name));
     if (glyph >= 0) {
-        FMenuGlyphs.push_back({item, glyph});
+        FMenuGlyphs.push_back({item, glyph, greyGlyph});
     }
     return item;
 }
 
 void TfrmMain::ShowMenuGlyphs() {
-    for (const auto& [item, glyph] : std::exchange(FMenuGlyphs, {})) {
-        QIcon icon(QPixmap::fromImage(imgMenuItems.ToArgb(glyph)));
-        // An item with a grey copy of its glyph after it shows that one while it is disabled.
-        if (item == mnuGameUndo) {
-            icon.addPixmap(QPixmap::fromImage(imgMenuItems.ToArgb(glyph + 1)), QIcon::Disabled);
+    for (const TMenuGlyph& glyph : std::exchange(FMenuGlyphs, {})) {
+        QIcon icon(QPixmap::fromImage(imgMenuItems.ToArgb(glyph.normal)));
+        if (glyph.grey >= 0) {
+            icon.addPixmap(QPixmap::fromImage(imgMenuItems.ToArgb(glyph.grey)), QIcon::Disabled);
         }
-        item->setIcon(icon);
+        glyph.item->setIcon(icon);
     }
 }
 

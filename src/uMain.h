@@ -360,10 +360,17 @@ private:
     static std::array<TBestplayer, 30> DefaultTables();
     void FormDestroy(QObject* Sender);
     void CreateMenu();
-    QAction* AddMenuItem(const char* name, const QString& caption, int glyph);
+    // An item of the Game menu with its glyph in imgMenuItems (-1 for none) and, shown while it is
+    // disabled, a grey copy of it (-1: the style greys the glyph).
+    QAction* AddMenuItem(const char* name, const QString& caption, int glyph, int greyGlyph = -1);
     // Gives the menu's items their glyphs; once, when the menu first opens.
     void ShowMenuGlyphs();
-    std::vector<std::pair<QAction*, int>> FMenuGlyphs;  // the items' glyphs until then
+    struct TMenuGlyph {
+        QAction* item;
+        int normal;
+        int grey;
+    };
+    std::vector<TMenuGlyph> FMenuGlyphs;  // the items' glyphs until then
     void CreateUndoItem();
     void UpdateUndoItem();
     // The game as it stood before the move, and the strip as it showed it.

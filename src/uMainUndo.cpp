@@ -17,7 +17,7 @@
 #include "uMain.h"
 
 namespace {
-// The glyph of the Undo item in imgMenuItems; its grey copy follows it (ShowMenuGlyphs).
+// The glyph of the Undo item in imgMenuItems; its grey copy follows it.
 constexpr int kUndoGlyph = 12;
 
 //: The question of the first undo of a game: a warning box with Yes and No, No the default.
@@ -29,7 +29,7 @@ const char* const kUnrankedQuestion = QT_TRANSLATE_NOOP(
 
 void TfrmMain::CreateUndoItem() {
     //: The Game menu's command (Ctrl+Z) that takes the last move back.
-    mnuGameUndo = AddMenuItem("mnuGameUndo", tr("&Undo"), kUndoGlyph);
+    mnuGameUndo = AddMenuItem("mnuGameUndo", tr("&Undo"), kUndoGlyph, kUndoGlyph + 1);
     mnuGameUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     mnuGameUndo->setEnabled(false);
     connect(mnuGameUndo, &QAction::triggered, this,

@@ -29,14 +29,17 @@ TImageList::TImageList(int width, int height) : FWidth(width), FHeight(height) {
 
 TImageList TImageList::FromStrip(int width, int height, const QString& colourFile,
                                  const QString& maskFile) {
-    const QSize colour = DeclaredSize(colourFile);
-    if (DeclaredSize(maskFile) != colour || colour.height() != height ||
-        colour.width() % width != 0) {
-        throw Exception(QStringLiteral("Picture strip %1 does not fit its list").arg(colourFile));
-    }
     TImageList list(width, height);
+    list.CheckStrip(colourFile, DeclaredSize(colourFile), DeclaredSize(maskFile));
     list.FPending = Strip{colourFile, maskFile};
     return list;
+}
+
+void TImageList::CheckStrip(const QString& colourFile, const QSize& colour,
+                            const QSize& mask) const {
+    if (mask != colour || colour.height() != FHeight || colour.width() % FWidth != 0) {
+        throw Exception(QStringLiteral("Picture strip %1 does not fit its list").arg(colourFile));
+    }
 }
 
 const std::vector<TImageList::Entry>& TImageList::Pictures() const {
@@ -50,11 +53,7 @@ void TImageList::LoadStrip(const Strip& strip) const {
     // Each strip converted once, not each picture: the pictures' copies then keep the formats.
     const QImage colour = LoadImage(strip.colourFile).convertToFormat(QImage::Format_RGB32);
     const QImage mask = LoadImage(strip.maskFile).convertToFormat(QImage::Format_RGB32);
-    if (colour.size() != mask.size() || colour.height() != FHeight ||
-        colour.width() % FWidth != 0) {
-        throw Exception(
-            QStringLiteral("Picture strip %1 does not fit its list").arg(strip.colourFile));
-    }
+    CheckStrip(strip.colourFile, colour.size(), mask.size());
     for (int x = 0; x < colour.width(); x += FWidth) {
         FPictures.push_back(
             MakeEntry(colour.copy(x, 0, FWidth, FHeight), mask.copy(x, 0, FWidth, FHeight)));

@@ -52,6 +52,8 @@ private:
         QString maskFile;
     };
 
+    // Raises Exception unless a strip of these sizes holds pictures of the list's size.
+    void CheckStrip(const QString& colourFile, const QSize& colour, const QSize& mask) const;
     const std::vector<Entry>& Pictures() const;
     void LoadStrip(const Strip& strip) const;
     Entry MakeEntry(const QImage& colour, const QImage& mask) const;

@@ -99,14 +99,18 @@ void TfrmMain::FollowScale() {
 
 void TfrmMain::SetBoardSize(int n) {
     const int side = n * kPitch + 1;
-    QImage board(side, side, QImage::Format_RGB32);
-    board.fill(kWhite);
-    for (int y = 0; y < std::min(side, FBoardBitmap.height()); ++y) {
-        const auto* from = reinterpret_cast<const QRgb*>(FBoardBitmap.constScanLine(y));
-        std::copy(from, from + std::min(side, FBoardBitmap.width()),
-                  reinterpret_cast<QRgb*>(board.scanLine(y)));
+    // Like a bitmap given a new size, the board keeps its pixels where the new one overlaps them.
+    if (FBoardBitmap.size() != QSize(side, side)) {
+        QImage board(side, side, QImage::Format_RGB32);
+        board.fill(kWhite);
+        for (int y = 0; y < std::min(side, FBoardBitmap.height()); ++y) {
+            const auto* from = reinterpret_cast<const QRgb*>(FBoardBitmap.constScanLine(y));
+            std::copy(from, from + std::min(side, FBoardBitmap.width()),
+                      reinterpret_cast<QRgb*>(board.scanLine(y)));
+        }
+        // Moved, not shared: the drawing below would copy a shared image whole first.
+        FBoardBitmap = std::move(board);
     }
-    FBoardBitmap = board;
     LayOut();
     FCols = n;
     FRows = n;

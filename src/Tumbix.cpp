@@ -12,6 +12,7 @@
 #include "SavedGame.h"
 #include "platform/Application.h"
 #include "platform/DesktopSignals.h"
+#include "platform/FontConfiguration.h"
 #include "platform/MessageDlg.h"
 #include "platform/NoDisplay.h"
 #include "platform/RegIniFile.h"
@@ -87,6 +88,7 @@ int main(int argc, char** argv) {
             break;
     }
 
+    platform::FontConfigurationLoader fontConfiguration;
     // Without a display the program ends here with a plain message, before it has made anything.
     const std::unique_ptr<TApplication> application = [&] {
         const platform::NoDisplayExit noDisplayExit(arguments);
@@ -126,6 +128,7 @@ int main(int argc, char** argv) {
 
     // Which signal asked the program to end does not matter: it ended as asked.
     bool saved = false;
+    fontConfiguration.Wait();
     Play(instance, window, saved);
     return saved ? EXIT_SUCCESS : EXIT_FAILURE;
 }

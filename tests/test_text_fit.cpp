@@ -34,6 +34,7 @@
 #include "Wavez.h"
 #include "platform/LockFile.h"
 #include "platform/MessageDlg.h"
+#include "platform/PaintBox.h"
 #include "platform/RzPageControl.h"
 #include "platform/RzPanel.h"
 #include "platform/RzSpinner.h"

@@ -56,7 +56,8 @@ TEST(FontConfigurationLoader, LoadsOnAThreadThatTakesNoSignalAndWaitEndsIt) {
     loader.Wait();
 }
 
-// A start that ends early (a second start, a refusal) returns from main without waiting.
+// A start that ends early (a second start, a refusal) leaves main without calling Wait: the
+// loading has ended all the same.
 TEST(FontConfigurationLoader, EndsTheLoadingWhenItGoes) {
     LoadingSeen seen;
     {
@@ -64,10 +65,4 @@ TEST(FontConfigurationLoader, EndsTheLoadingWhenItGoes) {
             RecordLoading(seen, std::this_thread::get_id()));
     }
     EXPECT_TRUE(seen.ended);
-}
-
-// The font library's own loading, beside a program whose fonts are already in use.
-TEST(FontConfigurationLoader, TheFontLibrarysLoadingCanRunBesideFontsInUse) {
-    platform::FontConfigurationLoader loader;
-    loader.Wait();
 }

@@ -115,6 +115,8 @@ int main(int argc, char** argv) {
     }
     QPointer<TfrmMain> window;
     instance.OnRequest([&window] { return RaiseTheGame(window); });
+    // Qt's choice of the window's fonts is made beside the making of the window.
+    fontConfiguration.FindFonts(TfrmMain::WindowFonts());
 
     TApplication::setApplicationName(QStringLiteral("Tumbix!"));
     TApplication::setApplicationVersion(QStringLiteral(TUMBIX_VERSION));
@@ -128,7 +130,7 @@ int main(int argc, char** argv) {
 
     // Which signal asked the program to end does not matter: it ended as asked.
     bool saved = false;
-    fontConfiguration.Wait();
     Play(instance, window, saved);
+    fontConfiguration.Wait();
     return saved ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -15,15 +15,6 @@ namespace platform {
 
 FontConfigurationLoader::FontConfigurationLoader(std::function<void()> load,
                                                  std::function<void(const QFont&)> find) {
-    auto work = [load = std::move(load), find = std::move(find),
-                 fonts = FFonts.get_future()]() mutable {
-        load();
-        for (const QString& description : fonts.get()) {
-            QFont font;
-            font.fromString(description);
-            find(font);
-        }
-    };
 #ifdef Q_OS_UNIX
     // A new thread starts with its creator's signal mask.
     sigset_t all;
@@ -32,7 +23,8 @@ FontConfigurationLoader::FontConfigurationLoader(std::function<void()> load,
     pthread_sigmask(SIG_BLOCK, &all, &previous);
 #endif
     try {
-        FThread = std::jthread(std::move(work));
+        FThread = std::jthread(
+            [this, load = std::move(load), find = std::move(find)] { Work(load, find); });
     } catch (const std::system_error&) {
         // No thread to be had (a process limit): Qt loads the configuration when it needs it.
     }
@@ -45,16 +37,35 @@ FontConfigurationLoader::~FontConfigurationLoader() {
     Wait();
 }
 
-void FontConfigurationLoader::FindFonts(const QList<QFont>& fonts) {
-    if (FFontsNamed) {
-        return;
+void FontConfigurationLoader::Work(const std::function<void()>& load,
+                                   const std::function<void(const QFont&)>& find) {
+    load();
+    QStringList fonts;
+    {
+        std::unique_lock lock(FMutex);
+        FFontsNamed.wait(lock, [this] { return FFonts.has_value(); });
+        fonts = *FFonts;
     }
+    for (const QString& description : fonts) {
+        QFont font;
+        font.fromString(description);
+        find(font);
+    }
+}
+
+void FontConfigurationLoader::FindFonts(const QList<QFont>& fonts) {
     QStringList descriptions;
     for (const QFont& font : fonts) {
         descriptions += font.toString();
     }
-    FFonts.set_value(descriptions);
-    FFontsNamed = true;
+    {
+        const std::lock_guard lock(FMutex);
+        if (FFonts) {
+            return;
+        }
+        FFonts = descriptions;
+    }
+    FFontsNamed.notify_one();
 }
 
 void FontConfigurationLoader::Wait() {

@@ -15,6 +15,15 @@ namespace platform {
 
 FontConfigurationLoader::FontConfigurationLoader(std::function<void()> load,
                                                  std::function<void(const QFont&)> find) {
+    auto work = [load = std::move(load), find = std::move(find),
+                 fonts = FFonts.get_future()]() mutable {
+        load();
+        for (const QString& description : fonts.get()) {
+            QFont font;
+            font.fromString(description);
+            find(font);
+        }
+    };
 #ifdef Q_OS_UNIX
     // A new thread starts with its creator's signal mask.
     sigset_t all;
@@ -23,8 +32,7 @@ FontConfigurationLoader::FontConfigurationLoader(std::function<void()> load,
     pthread_sigmask(SIG_BLOCK, &all, &previous);
 #endif
     try {
-        FThread = std::jthread(
-            [this, load = std::move(load), find = std::move(find)] { Work(load, find); });
+        FThread = std::jthread(std::move(work));
     } catch (const std::system_error&) {
         // No thread to be had (a process limit): Qt loads the configuration when it needs it.
     }
@@ -37,35 +45,16 @@ FontConfigurationLoader::~FontConfigurationLoader() {
     Wait();
 }
 
-void FontConfigurationLoader::Work(const std::function<void()>& load,
-                                   const std::function<void(const QFont&)>& find) {
-    load();
-    QStringList fonts;
-    {
-        std::unique_lock lock(FMutex);
-        FFontsNamed.wait(lock, [this] { return FFonts.has_value(); });
-        fonts = *FFonts;
-    }
-    for (const QString& description : fonts) {
-        QFont font;
-        font.fromString(description);
-        find(font);
-    }
-}
-
 void FontConfigurationLoader::FindFonts(const QList<QFont>& fonts) {
+    if (FFontsNamed) {
+        return;
+    }
     QStringList descriptions;
     for (const QFont& font : fonts) {
         descriptions += font.toString();
     }
-    {
-        const std::lock_guard lock(FMutex);
-        if (FFonts) {
-            return;
-        }
-        FFonts = descriptions;
-    }
-    FFontsNamed.notify_one();
+    FFonts.set_value(descriptions);
+    FFontsNamed = true;
 }
 
 void FontConfigurationLoader::Wait() {

@@ -2,11 +2,8 @@
 
 #include <QFont>
 #include <QList>
-#include <QStringList>
-#include <condition_variable>
 #include <functional>
-#include <mutex>
-#include <optional>
+#include <future>
 #include <thread>
 
 namespace platform {
@@ -41,14 +38,10 @@ public:
     static void FindFont(const QFont& font);
 
 private:
-    // The thread's work: the loading, then the fonts once they are named.
-    void Work(const std::function<void()>& load, const std::function<void(const QFont&)>& find);
-
     // Each font as its description: the thread makes fonts of its own from them, as a font's
-    // shared data is no thread's to share. Set once, by FindFonts or Wait.
-    std::mutex FMutex;
-    std::condition_variable FFontsNamed;
-    std::optional<QStringList> FFonts;
+    // shared data is no thread's to share.
+    std::promise<QStringList> FFonts;
+    bool FFontsNamed = false;
     std::jthread FThread;
 };
 

@@ -115,8 +115,6 @@ int main(int argc, char** argv) {
     }
     QPointer<TfrmMain> window;
     instance.OnRequest([&window] { return RaiseTheGame(window); });
-    // Qt's choice of the window's fonts is made beside the making of the window.
-    fontConfiguration.FindFonts(TfrmMain::WindowFonts());
 
     TApplication::setApplicationName(QStringLiteral("Tumbix!"));
     TApplication::setApplicationVersion(QStringLiteral(TUMBIX_VERSION));
@@ -130,7 +128,7 @@ int main(int argc, char** argv) {
 
     // Which signal asked the program to end does not matter: it ended as asked.
     bool saved = false;
-    Play(instance, window, saved);
     fontConfiguration.Wait();
+    Play(instance, window, saved);
     return saved ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -38,10 +38,6 @@
 namespace {
 const QString kDesignCaption = QStringLiteral("Tumbix! ");
 
-QFont ScoreFont() {
-    return platform::NamedFont(QStringLiteral("Arial terminal"), 27, true);
-}
-
 // The paragraphs of the instructions, each a text of its own for the translators. The first is
 // followed by one line break, each of the others by two; a line break is a line feed followed by a
 // carriage return.
@@ -124,7 +120,7 @@ TfrmMain::TfrmMain(QWidget* parent)
 
     RzLabel1 = new TRzLabel(client);
     RzLabel1->setObjectName(QStringLiteral("RzLabel1"));
-    RzLabel1->setFont(ScoreFont());
+    RzLabel1->setFont(platform::NamedFont(QStringLiteral("Arial terminal"), 27, true));
     RzLabel1->SetFontColor(rz::clMaroon);
     RzLabel1->SetTextStyle(TRzLabel::TTextStyle::Raised);
     // A score wider than the label shows whole, in a smaller font.
@@ -239,10 +235,6 @@ void TfrmMain::CreateMenu() {
 
 TfrmMain::~TfrmMain() {
     FormDestroy(this);
-}
-
-QList<QFont> TfrmMain::WindowFonts() {
-    return {platform::FormFont(), ScoreFont()};
 }
 
 std::array<TBestplayer, 30> TfrmMain::DefaultTables() {

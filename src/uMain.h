@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QFont>
 #include <QImage>
-#include <QList>
 #include <QMainWindow>
 #include <QPoint>
 #include <QRect>
@@ -73,9 +71,6 @@ class TfrmMain : public QMainWindow {
 public:
     explicit TfrmMain(QWidget* parent = nullptr);
     ~TfrmMain() override;
-
-    // The fonts the window's first paint draws in (the form's, the score's).
-    static QList<QFont> WindowFonts();
 
     // Controls, owned by the window.
     TPaintBox* pbGrid;

@@ -1,7 +1,7 @@
 #include "platform/FontConfiguration.h"
 
-#include <QFontInfo>
 #include <QtGlobal>
+
 #include <system_error>
 
 #ifdef TUMBIX_HAS_FONTCONFIG
@@ -13,17 +13,7 @@
 
 namespace platform {
 
-FontConfigurationLoader::FontConfigurationLoader(std::function<void()> load,
-                                                 std::function<void(const QFont&)> find) {
-    auto work = [load = std::move(load), find = std::move(find),
-                 fonts = FFonts.get_future()]() mutable {
-        load();
-        for (const QString& description : fonts.get()) {
-            QFont font;
-            font.fromString(description);
-            find(font);
-        }
-    };
+FontConfigurationLoader::FontConfigurationLoader(std::function<void()> load) {
 #ifdef Q_OS_UNIX
     // A new thread starts with its creator's signal mask.
     sigset_t all;
@@ -32,7 +22,7 @@ FontConfigurationLoader::FontConfigurationLoader(std::function<void()> load,
     pthread_sigmask(SIG_BLOCK, &all, &previous);
 #endif
     try {
-        FThread = std::jthread(std::move(work));
+        FThread = std::jthread(std::move(load));
     } catch (const std::system_error&) {
         // No thread to be had (a process limit): Qt loads the configuration when it needs it.
     }
@@ -41,24 +31,7 @@ FontConfigurationLoader::FontConfigurationLoader(std::function<void()> load,
 #endif
 }
 
-FontConfigurationLoader::~FontConfigurationLoader() {
-    Wait();
-}
-
-void FontConfigurationLoader::FindFonts(const QList<QFont>& fonts) {
-    if (FFontsNamed) {
-        return;
-    }
-    QStringList descriptions;
-    for (const QFont& font : fonts) {
-        descriptions += font.toString();
-    }
-    FFonts.set_value(descriptions);
-    FFontsNamed = true;
-}
-
 void FontConfigurationLoader::Wait() {
-    FindFonts({});
     if (FThread.joinable()) {
         FThread.join();
     }
@@ -68,10 +41,6 @@ void FontConfigurationLoader::LoadFontConfiguration() {
 #ifdef TUMBIX_HAS_FONTCONFIG
     FcInit();
 #endif
-}
-
-void FontConfigurationLoader::FindFont(const QFont& font) {
-    QFontInfo(font).family();
 }
 
 }  // namespace platform

@@ -239,11 +239,6 @@ TEST_F(Store, DamagedOrHostileFilesNeverCrashAndYieldWhatCanBeRead) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
-#ifndef Q_OS_UNIX
-        if (c.blockSaving) {
-            continue;  // no way to fill the disk for one process only
-        }
-#endif
         TemporarySettings own;
         if (c.directory) {
             ASSERT_TRUE(QDir().mkpath(own.FilePath()));
